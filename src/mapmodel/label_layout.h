@@ -1,0 +1,23 @@
+// Moving site labels apart, so that none covers another by more than a few pixels of margin.
+#pragma once
+
+namespace korvitan {
+
+class TMapBone;
+
+/// Stacks them above the line.
+void ArrangeSiteLabelsLinear(TMapBone& map);
+
+/// Pushes them from three and nine o'clock towards twelve and six o'clock.
+void ArrangeSiteLabelsCircular(TMapBone& map);
+
+/// Whichever of the two suits the map's shape.
+void ArrangeSiteLabels(TMapBone& map);
+
+/// Lays out the map's selected sites and regions again, then stacks its site labels.
+void RecalcLabelPositions(TMapBone& map);
+
+/// Has every region and title label of the map's surface painted above the sites.
+void RaiseRegionsAndLabels(TMapBone& map);
+
+} // namespace korvitan

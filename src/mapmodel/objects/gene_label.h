@@ -1,0 +1,21 @@
+#pragma once
+
+#include "mapmodel/objects/text_label.h"
+
+namespace korvitan {
+
+class TGeneSeg;
+
+/// The name label of one region.
+class TGeneLabel : public TTextLabel {
+public:
+    static constexpr std::string_view kClassName = "TGeneLabel";
+
+    int LabelMapId = 0;
+    QPointer<TGeneSeg> Region;
+
+    std::string_view ClassName() const override { return kClassName; }
+    void Transfer(Archive& tail) override;
+};
+
+} // namespace korvitan

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drawing/objects/draw_object.h"
+#include "platform/font.h"
+
+namespace korvitan {
+
+enum class LabelRole : uint8_t { Text = 0, MapName = 2, MapSize = 3 };
+
+/// Where the text of a label stands inside its bounds.
+inline constexpr int kLabelTextOffsetX = 3;
+inline constexpr int kLabelTextOffsetY = 2;
+
+/// One line of text with its own font. Its bounds follow the text.
+class TTextLabel : public TDrawObject {
+public:
+    static constexpr std::string_view kClassName = "TTextLabel";
+    static constexpr size_t kMaxCaption = 50;
+
+    LabelRole Role = LabelRole::Text;
+    std::string Caption;
+    int LinkKey = 0; ///< Of a region's label: the key of its region.
+    TFont LabelFont; ///< Its size is a height in pixels.
+
+    std::string_view ClassName() const override { return kClassName; }
+    void Transfer(Archive& tail) override;
+    void Layout() override;
+
+    /// Takes as much of the text as can be stored, and fits the bounds to it.
+    void SetCaption(std::string_view text);
+
+    /// The width of the caption as it is drawn.
+    int CaptionWidth() const;
+
+protected:
+    void Draw(Canvas& canvas) const override;
+};
+
+} // namespace korvitan

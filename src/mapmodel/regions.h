@@ -1,0 +1,31 @@
+// Putting regions on a map. The map is on a surface.
+#pragma once
+
+#include "mapmodel/objects/gene_seg.h"
+
+namespace korvitan {
+
+struct RegionSpan {
+    int StartPos = 0;
+    int EndPos = 0;
+    RegionDirection Direction = RegionDirection::Clockwise;
+};
+
+/// Adds a region, as a clone of `madeFrom` or else of the region template, together with its label, and places both.
+/// Marks the surface modified. Whoever then changes what its place depends on calls PlaceRegion.
+TGeneSeg& AddRegion(TMapBone& map, std::string_view name, const RegionSpan& span, int offset = 0,
+                    TGeneSeg* madeFrom = nullptr);
+
+/// Deletes the regions of the map that pass the test, each with its label. Returns how many.
+size_t DeleteRegions(TMapBone& map, const std::function<bool(const TGeneSeg&)>& test);
+
+/// The number of bases that such a region covers on the map, both ends included.
+int RegionLength(const RegionSpan& span, const TMapBone& map);
+
+/// Stacks the regions of a linear map in rows below the line, so that no bar or label covers another, or a title label.
+void ArrangeRegionsLinear(TMapBone& map);
+
+/// Moves the region labels of a circular map apart, inside the circle and clear of the title labels.
+void ArrangeRegionLabelsCircular(TMapBone& map);
+
+} // namespace korvitan
