@@ -49,6 +49,9 @@ public:
     /// Bytes that are kept as they are.
     void Raw(std::span<uint8_t> bytes);
 
+    /// The next `length` bytes, as a view of the input. Only for reading.
+    QByteArrayView Take(int64_t length);
+
     /// A length byte and that many characters.
     void ShortString(std::string& text);
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 class QColor;
 
@@ -29,5 +31,9 @@ enum class TColor : int32_t {
 
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
+
+/// The name under which a colour is stored, such as "clRed" or "clWindow"; empty for a colour without one.
+std::string_view ColorToIdent(TColor color);
+std::optional<TColor> IdentToColor(std::string_view identifier);
 
 } // namespace korvitan

@@ -33,6 +33,9 @@ TFont SizeAsPixels(TFont font);
 int TextWidth(const TFont& font, std::string_view text);
 int TextHeight(const TFont& font);
 
+/// Pixels from the top of a line to its baseline.
+int TextAscent(const TFont& font);
+
 /// The font as canvases draw it: sized in pixels, whatever the screen's resolution.
 QFont ToQFont(const TFont& font);
 

@@ -3,11 +3,15 @@
 #include "platform/canvas.h"
 
 class QPainter;
+class QPainterPath;
+class QRectF;
 
 namespace korvitan {
 
 /// The canvas of the screen, of bitmaps and of the printer. Curves and text are antialiased; level and upright lines
 /// stay sharp. The painter's own transformation shifts or scales what is drawn.
+///
+/// A wide pen is centred on a shape's outermost pixels, unless it is psInsideFrame. A line includes both its ends.
 class PainterCanvas final : public Canvas {
 public:
     explicit PainterCanvas(QPainter& painter);
@@ -21,6 +25,17 @@ public:
 
 private:
     void DrawPath(std::span<const QPointF> points, bool closed) override;
+
+    /// The line that the middle of the pen follows round a shape, or the shape's very edge when the pen is clear.
+    QRectF OutlineOf(const TRect& rect) const;
+
+    /// The shift that keeps the edges of a level or upright stroke off the middle of the device's pixels.
+    QPointF SharpeningShift() const;
+
+    void Fill(const QPainterPath& path);
+    void Hatch(const QPainterPath& path);
+    void Stroke(const QPainterPath& path, Qt::PenCapStyle cap);
+    void FillAndStroke(const QPainterPath& path);
 
     QPainter& Painter_;
 };

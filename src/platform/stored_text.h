@@ -16,4 +16,7 @@ std::string DecodeStoredText(std::string_view bytes);
 /// As much of the text as survives in a stored field of `maxBytes`.
 std::string FitStoredText(std::string_view text, size_t maxBytes);
 
+/// Compares two identifiers of a stored record, in which the case of letters does not count.
+bool SameIdentifier(std::string_view a, std::string_view b);
+
 } // namespace korvitan

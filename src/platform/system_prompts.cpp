@@ -1,0 +1,168 @@
+#include "platform/system_prompts.h"
+
+#include "platform/help_viewer.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace korvitan {
+namespace {
+
+QWidget* FrontWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+}
+
+/// Shows the dialog modally, and without the hourglass of the command that it interrupts.
+int Run(QDialog& dialog) {
+    std::vector<QCursor> suspended;
+    while (const QCursor* cursor = QApplication::overrideCursor()) {
+        suspended.push_back(*cursor);
+        QApplication::restoreOverrideCursor();
+    }
+    const int result = dialog.exec();
+    for (auto cursor = suspended.rbegin(); cursor != suspended.rend(); ++cursor)
+        QApplication::setOverrideCursor(*cursor);
+    return result;
+}
+
+bool Confirmed(QDialog& dialog) {
+    return Run(dialog) == QDialog::Accepted;
+}
+
+int ShowMessage(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, QApplication::applicationDisplayName(), {}, buttons, FrontWindow());
+    box.setTextFormat(Qt::PlainText); // The text may quote a file.
+    box.setText(text);
+    return Run(box);
+}
+
+/// "Maps|*.kvx;*.bmp|All|*.*" in Qt's form. Qt's own dialog ignores case, but a desktop's dialog may not.
+QStringList ToNameFilters(const QString& filter) {
+    const QStringList fields = filter.split('|');
+    QStringList nameFilters;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& field : fields[i + 1].split(';', Qt::SkipEmptyParts)) {
+            const QString pattern = field.trimmed() == "*.*" ? "*" : field.trimmed();
+            patterns << pattern.toLower() << pattern.toUpper() << pattern;
+        }
+        patterns.removeDuplicates();
+        nameFilters << QString("%1 (%2)").arg(fields[i], patterns.join(' '));
+    }
+    return nameFilters;
+}
+
+/// The first extension of a filter in Qt's form, with its dot; empty for a filter that takes all files.
+QString ExtensionOfFilter(const QString& nameFilter) {
+    static const QRegularExpression firstExtension(R"(\(\*(\.\w+)[^(]*$)");
+    return firstExtension.match(nameFilter).captured(1);
+}
+
+} // namespace
+
+void SystemPrompts::Inform(const QString& text) {
+    ShowMessage(QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+void SystemPrompts::ShowError(const QString& text) {
+    ShowMessage(QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+Answer SystemPrompts::Ask(const Question& question) {
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    buttons.setFlag(QMessageBox::Cancel, question.OffersCancel);
+    const QMessageBox::Icon icon = question.InformationIcon ? QMessageBox::Information : QMessageBox::Question;
+    const int button = ShowMessage(icon, question.Text, buttons);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    return button == QMessageBox::No || !question.OffersCancel ? Answer::No : Answer::Cancel;
+}
+
+std::optional<QString> SystemPrompts::InputLine(const QString& title, const QString& label, const QString& preset) {
+    QInputDialog dialog(FrontWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(preset);
+    return Confirmed(dialog) ? std::optional(dialog.textValue()) : std::nullopt;
+}
+
+std::optional<QString> SystemPrompts::ChooseFileToOpen(const FileDialog& dialog) {
+    return ChooseFile(dialog, Purpose::Open);
+}
+
+std::optional<QString> SystemPrompts::ChooseFileToSave(const FileDialog& dialog) {
+    return ChooseFile(dialog, Purpose::Save);
+}
+
+std::optional<TFont> SystemPrompts::ChooseFont(const TFont& initial) {
+    QFont preset = ToQFont(initial);
+    preset.setPointSize(std::max(initial.Size, 1));
+    QFontDialog dialog(FrontWindow());
+    dialog.setCurrentFont(preset);
+    // The dialog shows an installed face in place of one that is missing; that is no choice of the user's.
+    const QString shownFace = dialog.currentFont().family();
+    if (!Confirmed(dialog))
+        return std::nullopt;
+
+    const QFont chosen = dialog.selectedFont();
+    return TFont{.Name = chosen.family() == shownFace ? initial.Name : chosen.family().toStdString(),
+                 .Color = initial.Color,
+                 .Size = chosen.pointSize(),
+                 .Bold = chosen.bold(),
+                 .Italic = chosen.italic(),
+                 .Underline = chosen.underline(),
+                 .StrikeOut = chosen.strikeOut()};
+}
+
+std::optional<TColor> SystemPrompts::ChooseColor(TColor initial) {
+    QColorDialog dialog(ToQColor(initial), FrontWindow());
+    return Confirmed(dialog) ? std::optional(FromQColor(dialog.selectedColor())) : std::nullopt;
+}
+
+bool SystemPrompts::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, FrontWindow());
+    return Confirmed(dialog);
+}
+
+bool SystemPrompts::SetUpPrinter(QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, FrontWindow());
+    return Confirmed(dialog);
+}
+
+bool SystemPrompts::Execute(QDialog& dialog) {
+    return Confirmed(dialog);
+}
+
+void SystemPrompts::ShowHelp(const QString& topic) {
+    HelpViewer::Open(topic);
+}
+
+std::optional<QString> SystemPrompts::ChooseFile(const FileDialog& request, Purpose purpose) {
+    const bool saving = purpose == Purpose::Save;
+    QFileDialog dialog(FrontWindow(), request.Title, Folder);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(ToNameFilters(request.Filter));
+    dialog.selectFile(request.FileName);
+    if (!Confirmed(dialog) || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+
+    const QFileInfo chosen(dialog.selectedFiles().constFirst());
+    Folder = chosen.absolutePath();
+    if (saving && chosen.suffix().isEmpty())
+        return chosen.absoluteFilePath() + ExtensionOfFilter(dialog.selectedNameFilter());
+    return chosen.absoluteFilePath();
+}
+
+} // namespace korvitan
