@@ -2,6 +2,7 @@
 
 #include "drawing/toolboxes/tool_box.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -53,6 +54,13 @@ TtvFloatingWindow::TtvFloatingWindow(TtvToolBox& box, QWidget& owner)
 
 QMargins TtvFloatingWindow::MarginsFor(const TtvToolBox& box) {
     return QMargins(box.XGap, box.YGap + CaptionHeight(box), box.XGap, box.YGap) + kFrameWidth;
+}
+
+bool TtvFloatingWindow::event(QEvent* event) {
+    // Qt hands a button's hint up only as far as its window, and the status line is in the owner's.
+    if (event->type() == QEvent::StatusTip)
+        return QCoreApplication::sendEvent(parentWidget(), event);
+    return QWidget::event(event);
 }
 
 void TtvFloatingWindow::closeEvent(QCloseEvent*) {

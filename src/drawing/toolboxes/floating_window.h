@@ -23,6 +23,7 @@ public:
     QToolButton& CloseButton() const { return *CloseButton_; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
