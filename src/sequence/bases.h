@@ -1,6 +1,7 @@
 // The alphabet of bases and its IUPAC rules. Case carries no meaning for matching.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,8 @@ bool BaseMatches(char siteLetter, char sequenceLetter);
 
 /// The digit of a base in either case: A 0, T 1, C 2, G 3, anything else kUnknownBase.
 int BaseIndex(char base);
+
+/// A circular sequence, not empty, followed by the `count` bases that come next around the ring.
+std::string RepeatAcrossOrigin(std::string_view sequence, std::size_t count);
 
 } // namespace korvitan

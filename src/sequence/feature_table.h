@@ -16,7 +16,7 @@ enum class FeatureKind { Site, Region };
 /// A site or a region to be put on the map. Each segment of a joined location is a region of its own.
 struct SequenceFeature {
     FeatureKind Kind = FeatureKind::Region;
-    std::string Name;      ///< The file's own 8-bit text, at its full length.
+    std::string Name;      ///< The file's own 8-bit text; it may be longer than a map can keep.
     int StartPos = 0;      ///< Counted from 1. A reverse region starts at its higher end.
     int EndPos = 0;        ///< Of a site, the same as StartPos.
     bool Reverse = false;  ///< The region runs counter-clockwise.

@@ -6,6 +6,8 @@
 
 namespace korvitan {
 
+inline constexpr int kCodonLength = 3;
+
 /// What a codon stands for. A stop codon is " . " and '.'.
 struct TCodonEntry {
     std::string_view ThreeLetters;

@@ -41,7 +41,11 @@ struct SequenceEntry {
     bool IsUsable() const { return Result != TReadSeqResult::rsCannotOpen && Result != TReadSeqResult::rsNoSequence; }
 };
 
-/// `fileName` serves only as the identifier of a file of unknown layout. Memory use does not grow with the file.
+/// Whether this is the line of a GCG file behind which the sequence begins.
+bool IsGcgDivider(std::string_view line);
+
+/// The stream has to be seekable. `fileName` serves only as the identifier of a file of unknown layout. Memory use does
+/// not grow with the file.
 SequenceEntry ReadSequenceFile(std::istream& file, std::string_view fileName);
 SequenceEntry ReadSequenceFile(const std::filesystem::path& path);
 

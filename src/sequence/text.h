@@ -1,6 +1,7 @@
 // Small text routines. Names are UTF-8, so widths and lengths count characters, not bytes.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ bool Contains(std::string_view text, std::string_view part);
 
 /// The text without the blanks and tabs at its two ends.
 std::string_view Trimmed(std::string_view text);
+
+/// The rest of the text, which is empty when the text has no more bytes than that.
+std::string_view WithoutFirst(std::string_view text, std::size_t byteCount);
+
+/// Takes what stands before the first separator, or else everything, off the text. The separator is dropped.
+std::string_view TakeField(std::string_view& text, char separator);
 
 /// True when every character is a digit, and so for the empty text.
 bool IsAllDigits(std::string_view text);

@@ -1,0 +1,17 @@
+// What the benchmarks work on.
+#pragma once
+
+#include "sequence/enzyme_table.h"
+
+#include <cstddef>
+#include <string>
+
+namespace korvitan {
+
+/// The enzymes of the default library.
+const EnzymeTable& DefaultEnzymes();
+
+/// Uniformly random bases, the same in every run.
+std::string RandomSequence(std::size_t length);
+
+} // namespace korvitan

@@ -1,0 +1,98 @@
+#include "sequence/site_index.h"
+
+#include "sequence/text.h"
+
+#include <utility>
+
+namespace korvitan {
+namespace {
+
+enum Demand : uint8_t {
+    kIsA = 1,
+    kIsC = 2,
+    kIsG = 4,
+    kIsT = 8,
+    kIsPurine = 16,
+    kIsPyrimidine = 32,
+    kIsN = 64,
+    kIsNotN = 128,
+};
+
+/// An N demands nothing. The other legal bases demand an N, and what is no base demands the impossible.
+constexpr std::pair<char, uint8_t> kDemands[] = {
+    {'A', kIsA},
+    {'C', kIsC},
+    {'G', kIsG},
+    {'T', kIsT},
+    {'N', 0},
+    {'R', kIsPurine},
+    {'P', kIsPurine | kIsNotN},
+    {'Y', kIsPyrimidine},
+    {'Q', kIsPyrimidine | kIsNotN},
+};
+
+uint8_t UnmetDemands(char siteLetter) {
+    unsigned met = siteLetter == 'N' ? kIsN : 0;
+    for (const auto& [sequenceLetter, demands] : kDemands)
+        if (BaseMatches(siteLetter, sequenceLetter))
+            met |= demands;
+    return static_cast<uint8_t>(~met);
+}
+
+TSiteIndexNode MakeNode(int enzyme, std::string_view site, int basesBeforeCut) {
+    TSiteIndexNode node{{}, basesBeforeCut + 1, static_cast<int16_t>(enzyme), static_cast<int16_t>(site.size())};
+    const std::string_view tail = WithoutFirst(site, kKeyLength);
+    for (std::size_t place = 0; place < tail.size(); ++place)
+        node.Unmet.at(place) = UnmetDemands(tail[place]);
+    return node;
+}
+
+/// Every key with which the site can begin. A site shorter than a key can be followed by anything.
+std::vector<int> ExpandSiteKey(std::string site) {
+    site.resize(kKeyLength, 'N');
+    std::vector<int> keys{0};
+    for (const char letter : site) {
+        std::vector<int> longerKeys;
+        for (const int key : keys) {
+            for (const char base : {'A', 'C', 'G', 'T'})
+                if (BaseMatches(letter, base))
+                    longerKeys.push_back(key * kKeyRadix + BaseIndex(base));
+            if (letter == 'N')
+                longerKeys.push_back(key * kKeyRadix + kUnknownBase);
+        }
+        keys = std::move(longerKeys);
+    }
+    return keys;
+}
+
+} // namespace
+
+uint8_t LetterDemands(char sequenceLetter) {
+    for (const auto& [letter, demands] : kDemands)
+        if (letter == UpCaseBase(sequenceLetter))
+            return demands;
+    return IsLegalBase(sequenceLetter) ? kIsN : kIsN | kIsNotN;
+}
+
+SiteIndex::SiteIndex(const EnzymeTable& enzymes) {
+    std::vector<std::vector<uint16_t>> buckets(kKeyCount);
+    const auto addSite = [&](int enzyme, const std::string& site, int basesBeforeCut) {
+        for (const int key : ExpandSiteKey(site))
+            buckets[key].push_back(static_cast<uint16_t>(Nodes_.size()));
+        Nodes_.push_back(MakeNode(enzyme, site, basesBeforeCut));
+    };
+    for (int number = 1; number <= enzymes.EnzymeCount(); ++number) {
+        const TEnzymeRec& enzyme = enzymes[number];
+        addSite(number, enzyme.Site, enzyme.Cut5);
+        if (enzyme.NotPalindromic())
+            addSite(number, ReverseComplement(enzyme.Site), enzyme.SiteLength() - enzyme.Cut3);
+    }
+
+    BucketStarts_.push_back(0);
+    for (const std::vector<uint16_t>& bucket : buckets) {
+        Buckets_.insert(Buckets_.end(), bucket.begin(), bucket.end());
+        BucketStarts_.push_back(static_cast<uint32_t>(Buckets_.size()));
+    }
+}
+
+} // namespace korvitan
