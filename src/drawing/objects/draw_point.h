@@ -11,6 +11,8 @@ class Archive;
 /// One node of a line-like object.
 struct TDrawPoint {
     static constexpr size_t kStoredBytes = 18;
+    static constexpr int kActiveEnd = 1;
+    static constexpr int kOppositeEnd = -1;
 
     TPoint Point;
     TPoint Control1; ///< The control point after the node.
@@ -20,7 +22,7 @@ struct TDrawPoint {
     bool SameLength = false;
     bool SameAngle = false;
     int Reserved = 0;
-    int EndMark = 0;           ///< 1 on the active end of a line, -1 on the opposite end. Not stored.
+    int EndMark = 0;           ///< kActiveEnd or kOppositeEnd, once an end of the line was pressed. Not stored.
     bool ShowControls = false; ///< Not stored.
 
     /// A node without curves, whose control points lie on it.
@@ -30,6 +32,8 @@ struct TDrawPoint {
     void Move(TPoint delta);
 
     void Transfer(Archive& archive);
+
+    friend bool operator==(const TDrawPoint&, const TDrawPoint&) = default;
 };
 
 } // namespace korvitan

@@ -1,0 +1,73 @@
+#include "drawing/objects/free_line.h"
+
+#include "drawing/surface/undo_records.h"
+#include "platform/canvas.h"
+
+namespace korvitan {
+
+TFreeLine::TFreeLine() {
+    EffectTool = false;
+}
+
+TRect TFreeLine::GetInvalidRect() const {
+    TRect area = TLineObject::GetInvalidRect();
+    for (const TDrawPoint& node : Points)
+        area = UnionRect(area, GetHandleRect(node.Point).Grown(DrawPen.Width / 2));
+    return area;
+}
+
+void TFreeLine::Reshape(TPoint delta, int handle) {
+    TLineObject::Reshape(delta, handle);
+    MovePoints(delta, Points, handle);
+}
+
+int TFreeLine::IsHit(TPoint /*point*/) const {
+    return kNoHandle;
+}
+
+bool TFreeLine::TrackMouse(TPoint point, int handle) {
+    if (handle == kTopLeftHandle && !CreateFinished) {
+        Points.push_back(TDrawPoint::CreateAt(point));
+        IncludePoint(Bounds, point);
+        Invalidate();
+    }
+    return true;
+}
+
+void TFreeLine::Setup(SetupKind kind, TDrawObject* madeFrom) {
+    TLineObject::Setup(kind, madeFrom);
+    if (kind == SetupKind::Created)
+        Points.push_back(TDrawPoint::CreateAt(MousePoint));
+    else if (kind == SetupKind::Finished)
+        CreateFinished = true;
+}
+
+void TFreeLine::Undo(const TUndoObject& record, UndoDirection direction) {
+    const auto* drag = dynamic_cast<const TUndoPosition*>(&record);
+    if (!drag)
+        return;
+    Reshape(direction == UndoDirection::Undo ? -drag->Delta : drag->Delta, drag->Handle);
+    Invalidate();
+}
+
+void TFreeLine::MovePoints(TPoint delta, std::vector<TDrawPoint>& nodes, int handle) const {
+    if (handle != kBodyHandle)
+        return;
+    for (TDrawPoint& node : nodes)
+        node.Move(delta);
+}
+
+std::vector<TPoint> TFreeLine::GetPolyPoints() const {
+    std::vector<TPoint> path;
+    path.reserve(Points.size());
+    for (const TDrawPoint& node : Points)
+        path.push_back(node.Point);
+    return path;
+}
+
+void TFreeLine::Draw(Canvas& canvas) const {
+    if (Points.size() > 1)
+        canvas.Polyline(GetPolyPoints());
+}
+
+} // namespace korvitan

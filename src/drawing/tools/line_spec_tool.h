@@ -1,0 +1,16 @@
+#pragma once
+
+#include "drawing/tools/tool.h"
+
+namespace korvitan {
+
+/// Lets the user choose one line and fill for all selected line objects. The change cannot be undone.
+class TLineSpec : public TNullTool {
+public:
+    using TNullTool::TNullTool;
+
+protected:
+    void DoToolClick(TCustomDrawSurface& surface) override;
+};
+
+} // namespace korvitan
