@@ -36,9 +36,10 @@ void SiteNameGrid::Place(std::string_view name, int column, RowTest test) {
 
 std::string SiteNameGrid::Lines() const {
     std::string text;
-    for (auto row = Rows_.rbegin(); row != Rows_.rend(); ++row) {
+    for (std::size_t height = Rows_.size(); height > 0; --height) {
+        const Row& row = Rows_[height - 1];
         for (int column = 1; column <= kColumnsShown; ++column)
-            text += (*row)[column].empty() ? " " : (*row)[column];
+            text += row[column].empty() ? " " : row[column];
         text += '\n';
     }
     return text;
