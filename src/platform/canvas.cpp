@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <QTransform>
+
 #include <vector>
 
 namespace korvitan {
@@ -25,6 +27,10 @@ void Canvas::Polyline(std::span<const TPoint> points) {
 
 void Canvas::Polygon(std::span<const TPoint> points) {
     DrawPath(ToPath(points), true);
+}
+
+void Canvas::TextOut(TPoint topLeft, std::string_view text) {
+    TransformedTextOut(QTransform::fromTranslate(topLeft.X, topLeft.Y), text);
 }
 
 void Canvas::InvertRect(const TRect& rect) {

@@ -8,12 +8,17 @@
 #include <QPointF>
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 
 class QImage;
+class QTransform;
 
 namespace korvitan {
+
+/// From the corner of a pixel, where Qt has its whole coordinates, to its middle.
+inline constexpr QPointF kPixelMiddle{0.5, 0.5};
 
 /// Something to draw on: the screen, a bitmap, a printer's page or a metafile. A point names the middle of a pixel; a
 /// shape lies inside its rectangle, whose right and bottom edges are excluded. Outlines are drawn with Pen and filled
@@ -43,10 +48,16 @@ public:
     virtual void Arc(const TRect& rect, TPoint from, TPoint to) = 0;
 
     /// One line of UTF-8 text in Font, on a transparent ground.
-    virtual void TextOut(TPoint topLeft, std::string_view text) = 0;
+    virtual void TextOut(TPoint topLeft, std::string_view text);
+
+    /// The same, turned or scaled: `placement` takes the text from a top-left corner of (0, 0) to its place.
+    virtual void TransformedTextOut(const QTransform& placement, std::string_view text) = 0;
 
     /// The image, stretched to fill the rectangle.
     virtual void DrawImage(const TRect& rect, const QImage& image) = 0;
+
+    /// Confines what is drawn to the rectangle, until another or none is given.
+    virtual void SetClip(const std::optional<TRect>& clip) = 0;
 
     /// Inverts every pixel of the rectangle. For feedback on the screen.
     void InvertRect(const TRect& rect);

@@ -2,6 +2,7 @@
 
 #include "platform/archive.h"
 #include "platform/component_image.h"
+#include "platform/picture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,6 +12,12 @@ namespace korvitan {
 namespace {
 
 constexpr auto kComponentFormat = "application/x-korvitan-component";
+
+const char* MimeTypeOf(PictureKind kind) {
+    if (kind == PictureKind::Metafile)
+        return "image/wmf";
+    return kind == PictureKind::Icon ? "image/vnd.microsoft.icon" : "image/bmp";
+}
 
 } // namespace
 
@@ -35,6 +42,13 @@ std::unique_ptr<TComponent> ClipboardComponent() {
     const QByteArray image = contents->data(kComponentFormat);
     Archive archive = Archive::Reading(image);
     return ReadComponent(archive);
+}
+
+void SetClipboardPicture(const TPicture& picture) {
+    auto contents = std::make_unique<QMimeData>();
+    contents->setData(MimeTypeOf(picture.Kind()), picture.FileBytes());
+    contents->setImageData(picture.ToImage());
+    QGuiApplication::clipboard()->setMimeData(contents.release());
 }
 
 } // namespace korvitan

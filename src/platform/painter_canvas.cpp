@@ -1,5 +1,6 @@
 #include "platform/painter_canvas.h"
 
+#include "platform/elliptic_arc.h"
 #include "platform/typeface.h"
 
 #include <QPaintEngine>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace korvitan {
 namespace {
@@ -18,7 +20,6 @@ constexpr int kMaxPenWidth = 500;
 constexpr int kMaxCoordinate = 1 << 17;
 constexpr int kMaxHatchLines = 2000;
 
-constexpr QPointF kPixelMiddle{0.5, 0.5};
 constexpr int kHatchSpacing = 8;
 
 /// How far a mitre may reach beyond its corner, in pen widths.
@@ -83,19 +84,6 @@ QList<qreal> DashesOf(TPenStyle style) {
     }
 }
 
-QPen ToQPen(const TPen& pen, Qt::PenCapStyle cap) {
-    const int width = WidthOf(pen);
-    QPen result(ToQColor(pen.Color), width, Qt::SolidLine, cap, Qt::MiterJoin);
-    result.setMiterLimit(kMiterLimit);
-    if (QList<qreal> dashes = DashesOf(pen.Style); !dashes.isEmpty()) {
-        for (qreal& length : dashes)
-            length /= std::min(width, kThinPenWidth); // Qt counts in pen widths.
-        result.setDashPattern(dashes);
-        result.setCapStyle(Qt::FlatCap);
-    }
-    return result;
-}
-
 /// The lines of a hatch that cross the area. They are tied to the origin, so that separate repaints match up.
 QList<QLineF> HatchLines(TBrushStyle style, const QRectF& area) {
     using enum TBrushStyle;
@@ -129,14 +117,20 @@ bool IsWholePixel(QPointF point) {
     return point.x() == std::floor(point.x()) && point.y() == std::floor(point.y());
 }
 
-/// Where the ray through the point meets the ellipse, in degrees as Qt counts them: on the circle before it is
-/// squeezed.
-double AngleOn(const QRectF& ellipse, TPoint point) {
-    const QPointF ray = QPointF(point.X, point.Y) + kPixelMiddle - ellipse.center();
-    return qRadiansToDegrees(std::atan2(-ray.y() * ellipse.width(), ray.x() * ellipse.height()));
-}
-
 } // namespace
+
+QPen ToQPen(const TPen& pen, Qt::PenCapStyle cap) {
+    const int width = WidthOf(pen);
+    QPen result(ToQColor(pen.Color), width, Qt::SolidLine, cap, Qt::MiterJoin);
+    result.setMiterLimit(kMiterLimit);
+    if (QList<qreal> dashes = DashesOf(pen.Style); !dashes.isEmpty()) {
+        for (qreal& length : dashes)
+            length /= std::min(width, kThinPenWidth); // Qt counts in pen widths.
+        result.setDashPattern(dashes);
+        result.setCapStyle(Qt::FlatCap);
+    }
+    return result;
+}
 
 PainterCanvas::PainterCanvas(QPainter& painter) : Painter_(painter) {}
 
@@ -177,18 +171,11 @@ void PainterCanvas::Ellipse(const TRect& rect) {
 }
 
 void PainterCanvas::Arc(const TRect& rect, TPoint from, TPoint to) {
-    constexpr double kFullTurn = 360;
     const QRectF ellipse = OutlineOf(rect);
     if (ellipse.isEmpty())
         return;
-    const double start = AngleOn(ellipse, from);
-    const double sweep = AngleOn(ellipse, to) - start;
-
-    QPainterPath path;
-    path.arcMoveTo(ellipse, start);
-    path.arcTo(ellipse, start, sweep > 0 ? sweep : sweep + kFullTurn);
     const ShapeScope scope(Painter_, Pen, Edges::Smooth);
-    Stroke(path, Qt::FlatCap);
+    Stroke(EllipticArc(ellipse, from, to), Qt::FlatCap);
 }
 
 void PainterCanvas::TextOut(TPoint topLeft, std::string_view text) {
@@ -199,10 +186,26 @@ void PainterCanvas::TextOut(TPoint topLeft, std::string_view text) {
         Painter_.drawGlyphRun(origin, glyphs);
 }
 
+void PainterCanvas::TransformedTextOut(const QTransform& placement, std::string_view text) {
+    const QTransform before = Painter_.worldTransform();
+    Painter_.setWorldTransform(placement, true);
+    TextOut({}, text);
+    Painter_.setWorldTransform(before);
+}
+
 void PainterCanvas::DrawImage(const TRect& rect, const QImage& image) {
     Painter_.setRenderHint(QPainter::Antialiasing, false);
     Painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     Painter_.drawImage(ToQRectF(rect), image);
+}
+
+void PainterCanvas::SetClip(const std::optional<TRect>& clip) {
+    if (std::exchange(Clipped_, clip.has_value()))
+        Painter_.restore();
+    if (!clip)
+        return;
+    Painter_.save();
+    Painter_.setClipRect(ToQRectF(*clip), Qt::IntersectClip);
 }
 
 void PainterCanvas::DrawPath(std::span<const QPointF> points, bool closed) {

@@ -4,9 +4,13 @@
 
 class QPainter;
 class QPainterPath;
+class QPen;
 class QRectF;
 
 namespace korvitan {
+
+/// The pen as it strokes a path: its dashes and its mitred corners.
+QPen ToQPen(const TPen& pen, Qt::PenCapStyle cap);
 
 /// The canvas of the screen, of bitmaps and of the printer. Curves and text are antialiased; level and upright lines
 /// stay sharp. The painter's own transformation shifts or scales what is drawn.
@@ -21,7 +25,9 @@ public:
     void Ellipse(const TRect& rect) override;
     void Arc(const TRect& rect, TPoint from, TPoint to) override;
     void TextOut(TPoint topLeft, std::string_view text) override;
+    void TransformedTextOut(const QTransform& placement, std::string_view text) override;
     void DrawImage(const TRect& rect, const QImage& image) override;
+    void SetClip(const std::optional<TRect>& clip) override;
 
 private:
     void DrawPath(std::span<const QPointF> points, bool closed) override;
@@ -38,6 +44,7 @@ private:
     void FillAndStroke(const QPainterPath& path);
 
     QPainter& Painter_;
+    bool Clipped_ = false;
 };
 
 } // namespace korvitan

@@ -1,0 +1,59 @@
+#include "drawing/surface/object_clipboard.h"
+
+#include "drawing/objects/draw_objects.h"
+#include "drawing/objects/object_list.h"
+#include "drawing/surface/draw_surface.h"
+#include "platform/clipboard.h"
+
+#include <utility>
+
+namespace korvitan {
+namespace {
+
+constexpr TPoint kPasteStep{10, 10};
+
+} // namespace
+
+void CutToClipboard(TCustomDrawSurface& surface) {
+    if (surface.SelectionList().empty())
+        return;
+    CopyToClipboard(surface);
+    surface.PasteOffset = {};
+    surface.DeleteSelection();
+}
+
+void CopyToClipboard(TCustomDrawSurface& surface) {
+    if (surface.SelectionList().empty())
+        return;
+    surface.UpdateLayout();
+    TDrawObjects holder;
+    holder.Objects = CopyObjectList(surface.Selection());
+    SetClipboardComponent(holder);
+    surface.PasteOffset = kPasteStep;
+}
+
+void PasteFromClipboard(TCustomDrawSurface& surface) {
+    surface.DeselectAll();
+    const TPoint offset = std::exchange(surface.PasteOffset, surface.PasteOffset + kPasteStep);
+    DrawObjectList objects = ClipboardObjects();
+
+    int ordinal = surface.NextOrdinal();
+    Refs<TDrawObject> pasted;
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        (*object)->Move(offset);
+        (*object)->Ordinal = std::max(ordinal, (*object)->Ordinal + 1);
+        ordinal = (*object)->Ordinal + 1;
+        pasted.emplace_back(surface.AddObject(std::move(*object)));
+    }
+    surface.RelinkObjects(pasted);
+    for (TDrawObject& object : pasted)
+        surface.Select(object);
+}
+
+DrawObjectList ClipboardObjects() {
+    const std::unique_ptr<TComponent> component = ClipboardComponent();
+    auto* holder = dynamic_cast<TDrawObjects*>(component.get());
+    return holder && holder->Objects ? std::move(*holder->Objects) : DrawObjectList{};
+}
+
+} // namespace korvitan
