@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/objects/gesture.h"
+#include "drawing/objects/transform.h"
 #include "platform/brush.h"
 #include "platform/component.h"
 #include "platform/pen.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace korvitan {
 
@@ -50,6 +52,7 @@ public:
     bool EffectTool = false;    ///< On a template: the pointer tool returns after one object was made from it.
     bool ChangeObjects = false; ///< Stored only.
     TPoint MousePoint;          ///< Where the current mouse action is; set by the surface.
+    TTransForm Transform;
 
     QPointer<TDrawObject> Template;
     QPointer<TDrawObject> Container; ///< Its bounds limit moves and stretches.
@@ -89,6 +92,9 @@ public:
     /// Moves the object with all its parts.
     void Move(TPoint delta) { Reshape(delta, kBodyHandle); }
 
+    /// Reshapes the object as the mouse does: dragged edges go exactly as far as `delta`, and the others stay.
+    void DragBy(TPoint delta, int handle);
+
     /// Has the object's surface, if any, lay out and paint again.
     void Invalidate() const;
 
@@ -124,6 +130,8 @@ public:
     virtual bool MouseDownQuery(int& handle, TPoint point);
     virtual void MouseDownSelected(bool shift, int handle);
     virtual void ClickAt(int handle, TPoint gridStep);
+
+    /// Any button. An object that answers the right one itself calls its surface's SuppressContextMenu().
     virtual void MouseDown(const MouseEvent& event);
 
     /// A mouse move during a stretch. True when the object took care of it, so that there is no standard feedback.
@@ -170,6 +178,8 @@ protected:
 
 private:
     friend class TCustomDrawSurface;
+
+    TRect ConstrainRect(TRect rect) const;
 
     TCustomDrawSurface* Surface_ = nullptr;
     bool Selected_ = false;

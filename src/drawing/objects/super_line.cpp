@@ -253,6 +253,7 @@ void TSuperLine::EditNodeType(int number, TPoint pointer) {
     ShowNodeControls(number, false);
     Invalidate();
     TCustomDrawSurface& surface = *Surface();
+    surface.SuppressContextMenu();
     const TDrawPoint earlier = Points[number - 1];
     const NodeSides sides{.Before = Closed || number > 1, .After = Closed || HasNode(number + 1)};
 

@@ -16,6 +16,9 @@ enum class TOpenMode {
     omPlace,  ///< The same, chosen in a dialog that offers pictures.
 };
 
+/// The entry of a file dialog's filter that offers documents.
+QString MapFilesFilter(const QString& extension);
+
 /// Adds the stored objects to the drawing and fires OnObjectsRead. When the bytes are damaged, the objects before the
 /// damage are added and linked all the same, and then the failure is thrown.
 void LoadFromStream(TCustomDrawSurface& surface, QByteArrayView bytes);

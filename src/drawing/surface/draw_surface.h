@@ -1,13 +1,14 @@
 #pragma once
 
 #include "drawing/objects/draw_object.h"
+#include "drawing/surface/grid.h"
+#include "drawing/surface/scroll_view.h"
+#include "drawing/surface/undo_history.h"
 #include "platform/font.h"
-
-#include <QAbstractScrollArea>
 
 namespace korvitan {
 
-class TGrid;
+class SurfaceMouse;
 class TTool;
 
 struct TDrawSurfaceOptions {
@@ -23,7 +24,7 @@ struct TDrawSurfaceOptions {
 ///
 /// Whatever changes the drawing calls Invalidate(); the operations of this class do so themselves. Modified is left to
 /// the caller unless an operation says otherwise.
-class TCustomDrawSurface : public QAbstractScrollArea {
+class TCustomDrawSurface : public ScrollView {
 public:
     using ObjectTest = std::function<bool(const TDrawObject&)>;
     using MouseHandler = std::function<void(const MouseEvent&)>;
@@ -54,11 +55,17 @@ public:
     explicit TCustomDrawSurface(QWidget* parent = nullptr);
     ~TCustomDrawSurface() override;
 
-    const TDrawSurfaceOptions& Options() const;
+    const TDrawSurfaceOptions& Options() const { return Options_; }
     void SetOptions(const TDrawSurfaceOptions& options);
-    const TGrid& Grid() const;
+    const TGrid& Grid() const { return Grid_; }
     void SetGrid(const TGrid& grid);
     void SetFenceInterval(int milliseconds);
+
+    /// Every surface there is; the one that was active last stands at the end.
+    static const std::vector<TCustomDrawSurface*>& SurfaceList();
+
+    /// Makes this the surface on which the command tools act. Getting the focus does the same.
+    void Activate();
 
     // The objects
 
@@ -80,7 +87,16 @@ public:
     }
     void InsertObject(std::unique_ptr<TDrawObject> object, size_t index);
 
+    /// Takes objects out of the drawing and the selection, without a record for undo.
+    DrawObjectList RemoveObjects(const ObjectTest& test);
+
+    /// Destroys the objects and the undo history, and clears Modified.
+    void ClearDocument();
+
     TDrawObject& CreateObjectFromTemplate(TDrawObject& madeFrom, const TRect& bounds, bool select);
+
+    /// A clone of the template with its bounds and ordinal for this drawing, not yet added to it.
+    std::unique_ptr<TDrawObject> NewObject(TDrawObject& madeFrom, const TRect& bounds) const;
 
     /// Gives objects that were read or pasted their templates, and brings their bounds up to date.
     void RelinkObjects(const Refs<TDrawObject>& objects);
@@ -111,7 +127,7 @@ public:
     TRect SelectionRect() const;
 
     /// What a click does: with Shift the object is toggled; otherwise an unselected one replaces the selection.
-    void SelectObject(TDrawObject& object, bool shift = false);
+    void SelectObject(TDrawObject& object, bool shift = false, int handle = kNoHandle);
 
     /// Appends to the selection, unless the object is in it already or is not Selectable.
     void Select(TDrawObject& object);
@@ -122,7 +138,7 @@ public:
     /// Moves the selected objects, each between two calls of its Changed(), and records it for undo. Sets Modified.
     void MoveSelection(TPoint delta);
 
-    // Deleting and undo. Deleted objects live on with the surface, for undo.
+    // Deleting and undo. Deleted objects live on until the undo history is cleared.
 
     /// Sets Modified.
     void DeleteSelection();
@@ -132,14 +148,17 @@ public:
     size_t DeleteObjects(const ObjectTest& test);
 
     void AddUndo(std::unique_ptr<TUndoObject> record);
+    void ClearUndo();
+
+    /// One step back or forward, where there is one. That sets Modified.
     void UndoRedo(UndoDirection direction);
 
     /// How many undo records are in effect.
-    size_t UndoPosition() const;
+    size_t UndoPosition() const { return History_.Position(); }
 
     // Tools
 
-    /// The tool that the next press uses; none when there are no tools, which acts as the pointer.
+    /// The tool that the next press uses; none, or one without a template, acts as the pointer.
     TTool* CurrentTool();
     void SetCurrentTool(TTool* tool);
 
@@ -153,6 +172,9 @@ public:
     /// A cursor that is shown in place of the surface's own, until none is given.
     void SetModeCursor(std::optional<Qt::CursorShape> shape);
 
+    /// Keeps the context menu from popping up for the press that is being handled.
+    void SuppressContextMenu();
+
     // The view
 
     /// Lays the objects out and paints them again, soon.
@@ -164,15 +186,10 @@ public:
     /// Paints the objects alone: no grid, handles or feedback.
     void PaintObjects(Canvas& canvas) const;
 
-    /// The area that can always be scrolled to; it grows by itself to reach every object.
-    void SetPageSize(int width, int height);
-
-    /// Scrolls as little as shows the area, or else its middle, as soon as the surface has its size on the screen.
-    void ScrollIntoView(const TRect& area);
-
-    /// Between surface coordinates and those of viewport(), whose child widgets scroll with the drawing.
-    QPoint ToViewport(TPoint point) const;
-    TPoint FromViewport(QPoint point) const;
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     template <class Object, class List>
@@ -184,8 +201,21 @@ private:
         return found;
     }
 
+    /// Raises the objects that pass the test, and returns where they now begin.
+    DrawObjectList::iterator Raise(const ObjectTest& test);
+    void Delete(const Refs<TDrawObject>& objects);
+    void Paint(Canvas& canvas, const TRect& area) const;
+
     DrawObjectList ObjectList_;
     std::vector<TDrawObject*> SelectionList_;
+    UndoHistory History_;
+    TDrawSurfaceOptions Options_;
+    TGrid Grid_;
+    QPointer<TTool> CurrentTool_;
+    std::unique_ptr<SurfaceMouse> Mouse_;
+    bool LayoutPending_ = false;
+    bool LayingOut_ = false;
+    bool PaintFailed_ = false;
 };
 
 using TDrawSurface = TCustomDrawSurface;

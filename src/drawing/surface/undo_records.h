@@ -4,6 +4,8 @@
 
 #include "drawing/objects/draw_object.h"
 
+#include <unordered_map>
+
 namespace korvitan {
 
 class TUndoObject {
@@ -25,6 +27,39 @@ public:
     TRect SavedBounds; ///< Before the drag.
 
     TUndoPosition(TDrawObject& target, TPoint delta, int handle);
+    void Apply(TCustomDrawSurface& surface, UndoDirection direction) override;
+};
+
+/// Several objects were moved together.
+class TUndoMove : public TUndoObject {
+public:
+    TUndoMove(const Refs<TDrawObject>& objects, TPoint delta);
+    void Apply(TCustomDrawSurface& surface, UndoDirection direction) override;
+
+private:
+    std::vector<TUndoPosition> Positions_;
+};
+
+/// Objects were deleted: applying it as a redo deletes them. They come back on top, selected, in the order given here.
+class TUndoDelete : public TUndoObject {
+public:
+    explicit TUndoDelete(const Refs<TDrawObject>& objects);
+    void Apply(TCustomDrawSurface& surface, UndoDirection direction) override;
+
+private:
+    void Remove(TCustomDrawSurface& surface);
+    void Restore(TCustomDrawSurface& surface);
+
+    std::vector<QPointer<TDrawObject>> Objects_;
+
+    /// The record owns what it took out of the drawing, so no other record can put that back a second time.
+    std::unordered_map<const TDrawObject*, std::unique_ptr<TDrawObject>> DeletedList_;
+};
+
+/// An object was created, which is a deletion the other way round.
+class TUndoCreate : public TUndoDelete {
+public:
+    explicit TUndoCreate(TDrawObject& created) : TUndoDelete(Refs<TDrawObject>{created}) {}
     void Apply(TCustomDrawSurface& surface, UndoDirection direction) override;
 };
 

@@ -7,7 +7,7 @@ namespace korvitan {
 /// Lets the user choose one line and fill for all selected line objects. The change cannot be undone.
 class TLineSpec : public TNullTool {
 public:
-    using TNullTool::TNullTool;
+    explicit TLineSpec(QWidget* parent = nullptr) : TNullTool("TLineSpec", parent) {}
 
 protected:
     void DoToolClick(TCustomDrawSurface& surface) override;

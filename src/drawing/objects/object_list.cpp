@@ -1,0 +1,47 @@
+#include "drawing/objects/object_list.h"
+
+#include "platform/archive.h"
+#include "platform/component_image.h"
+
+namespace korvitan {
+namespace {
+
+std::unique_ptr<TDrawObject> ReadDrawObject(Archive& archive) {
+    std::unique_ptr<TComponent> component = ReadComponent(archive);
+    archive.Require(dynamic_cast<TDrawObject*>(component.get()) != nullptr);
+    return std::unique_ptr<TDrawObject>(static_cast<TDrawObject*>(component.release()));
+}
+
+} // namespace
+
+void WriteObjectList(Archive& archive, const Refs<TDrawObject>& objects) {
+    size_t count = objects.size();
+    archive.Int16(count);
+    for (TDrawObject& object : objects)
+        WriteComponent(archive, object);
+}
+
+void ReadObjectList(Archive& archive, DrawObjectList& objects) {
+    // The count is not held against the bytes that remain: a list that was cut short still gives its first objects.
+    int count = 0;
+    archive.Int16(count);
+    for (int read = 0; read < count; ++read)
+        objects.push_back(ReadDrawObject(archive));
+}
+
+std::unique_ptr<TDrawObject> CloneDrawObject(TDrawObject& object) {
+    QByteArray image;
+    Archive writer = Archive::Writing(image);
+    WriteComponent(writer, object);
+    Archive reader = Archive::Reading(image);
+    return ReadDrawObject(reader);
+}
+
+DrawObjectList CopyObjectList(const Refs<TDrawObject>& objects) {
+    DrawObjectList copies;
+    for (TDrawObject& object : objects)
+        copies.push_back(CloneDrawObject(object));
+    return copies;
+}
+
+} // namespace korvitan

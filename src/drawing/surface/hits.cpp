@@ -1,0 +1,32 @@
+#include "drawing/surface/hits.h"
+
+#include "drawing/surface/draw_surface.h"
+
+namespace korvitan {
+
+Hit FindObjectAt(TCustomDrawSurface& surface, TPoint point) {
+    surface.UpdateLayout();
+    Hit body;
+    for (const auto& object : surface.ObjectList()) {
+        const int handle = object->Selectable ? object->HitTest(point) : kNoHandle;
+        if (handle > kBodyHandle)
+            return {object.get(), handle};
+        if (handle == kBodyHandle)
+            body = {object.get(), handle};
+    }
+    return body;
+}
+
+Hit HitObjectAt(TCustomDrawSurface& surface, TPoint point) {
+    surface.UpdateLayout();
+    const DrawObjectList& objects = surface.ObjectList();
+    for (auto place = objects.rbegin(); place != objects.rend(); ++place) {
+        TDrawObject& object = **place;
+        const int handle = object.Selectable ? object.IsHit(point) : kNoHandle;
+        if (handle != kNoHandle)
+            return {&object, handle};
+    }
+    return {};
+}
+
+} // namespace korvitan
