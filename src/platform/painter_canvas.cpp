@@ -22,8 +22,8 @@ constexpr int kMaxHatchLines = 2000;
 
 constexpr int kHatchSpacing = 8;
 
-/// How far a mitre may reach beyond its corner, in pen widths.
-constexpr double kMiterLimit = 2;
+/// A corner whose mitre would be longer than this many pen widths is bevelled.
+constexpr double kMiterLimit = 4;
 
 /// Pens up to this width share one size of dashes and have square ends.
 constexpr int kThinPenWidth = 2;
@@ -121,7 +121,7 @@ bool IsWholePixel(QPointF point) {
 
 QPen ToQPen(const TPen& pen, Qt::PenCapStyle cap) {
     const int width = WidthOf(pen);
-    QPen result(ToQColor(pen.Color), width, Qt::SolidLine, cap, Qt::MiterJoin);
+    QPen result(ToQColor(pen.Color), width, Qt::SolidLine, cap, Qt::SvgMiterJoin);
     result.setMiterLimit(kMiterLimit);
     if (QList<qreal> dashes = DashesOf(pen.Style); !dashes.isEmpty()) {
         for (qreal& length : dashes)
@@ -181,9 +181,13 @@ void PainterCanvas::Arc(const TRect& rect, TPoint from, TPoint to) {
 void PainterCanvas::TextOut(TPoint topLeft, std::string_view text) {
     Typeface& typeface = Typeface::Of(Font);
     const QPointF origin = Tamed(QPointF(topLeft.X, topLeft.Y) + QPointF(0, typeface.Ascent()));
-    Painter_.setPen(ToQColor(Font.Color));
-    for (const QGlyphRun& glyphs : typeface.Shape(text).Glyphs)
+    const Typeface::Line& line = typeface.Shape(text);
+    const QColor color = ToQColor(Font.Color);
+    Painter_.setPen(color);
+    for (const QGlyphRun& glyphs : line.Glyphs)
         Painter_.drawGlyphRun(origin, glyphs);
+    for (const Typeface::Rule rule : typeface.Rules())
+        Painter_.fillRect(QRectF(origin.x(), origin.y() + rule.Offset, line.Width, rule.Thickness), color);
 }
 
 void PainterCanvas::TransformedTextOut(const QTransform& placement, std::string_view text) {

@@ -62,10 +62,14 @@ QStringList ToNameFilters(const QString& filter) {
     return nameFilters;
 }
 
-/// The first extension of a filter in Qt's form, with its dot; empty for a filter that takes all files.
-QString ExtensionOfFilter(const QString& nameFilter) {
+/// The first extension of the chosen filter, with its dot; empty for a filter that takes all files.
+QString ChosenExtension(const QFileDialog& dialog) {
     static const QRegularExpression firstExtension(R"(\(\*(\.\w+)[^(]*$)");
-    return firstExtension.match(nameFilter).captured(1);
+    const QString chosen = dialog.selectedNameFilter(); // Some dialogs give the label without its patterns.
+    for (const QString& nameFilter : dialog.nameFilters())
+        if (nameFilter == chosen || nameFilter.section(" (", 0, -2) == chosen)
+            return firstExtension.match(nameFilter).captured(1);
+    return {};
 }
 
 } // namespace
@@ -107,10 +111,11 @@ std::optional<QString> SystemPrompts::ChooseFileToSave(const FileDialog& dialog)
 std::optional<TFont> SystemPrompts::ChooseFont(const TFont& initial) {
     QFont preset = ToQFont(initial);
     preset.setPointSize(std::max(initial.Size, 1));
+    // The dialog lists installed faces only. Leaving it at the one that stands in for the font's own is no change.
+    const QString shownFace = QFontInfo(preset).family();
+    preset.setFamily(shownFace);
     QFontDialog dialog(FrontWindow());
     dialog.setCurrentFont(preset);
-    // The dialog shows an installed face in place of one that is missing; that is no choice of the user's.
-    const QString shownFace = dialog.currentFont().family();
     if (!Confirmed(dialog))
         return std::nullopt;
 
@@ -161,7 +166,7 @@ std::optional<QString> SystemPrompts::ChooseFile(const FileDialog& request, Purp
     const QFileInfo chosen(dialog.selectedFiles().constFirst());
     Folder = chosen.absolutePath();
     if (saving && chosen.suffix().isEmpty())
-        return chosen.absoluteFilePath() + ExtensionOfFilter(dialog.selectedNameFilter());
+        return chosen.absoluteFilePath() + ChosenExtension(dialog);
     return chosen.absoluteFilePath();
 }
 

@@ -76,6 +76,14 @@ Typeface::Typeface(const TFont& font) : Font_(ToQFont(font)) {
     const QFontMetricsF metrics(Font_);
     Ascent_ = Round(metrics.ascent());
     Height_ = Ascent_ + static_cast<int>(std::ceil(metrics.descent()));
+
+    const int thickness = std::max(Round(metrics.lineWidth()), 1);
+    if (font.Underline)
+        Rules_.push_back({std::max(Round(metrics.underlinePos()), 1), thickness});
+    if (font.StrikeOut)
+        Rules_.push_back({-Round(metrics.strikeOutPos()), thickness});
+    Font_.setUnderline(false);
+    Font_.setStrikeOut(false);
 }
 
 const Typeface::Line& Typeface::Shape(std::string_view text) {

@@ -1,0 +1,80 @@
+#include "platform/help_viewer.h"
+#include "platform/system_prompts.h"
+#include "platform/wait_cursor.h"
+#include "support/printers.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace korvitan {
+namespace {
+
+/// Works the next modal dialog once it is open, and cancels it if it is left so.
+template <class Shown>
+void WhenShown(const std::function<void(Shown&)>& work) {
+    QTimer::singleShot(0, [work] {
+        auto& dialog = dynamic_cast<Shown&>(*QApplication::activeModalWidget());
+        work(dialog);
+        if (dialog.isVisible())
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+}
+
+TEST(SystemPrompts, MessageIsPlainTextWithoutTheHourglass) {
+    const WaitCursor wait;
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    });
+    EXPECT_EQ(SystemPrompts().Ask({.Text = "Save <b>?", .OffersCancel = true}), Answer::Cancel);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(SystemPrompts, NameWithoutExtensionGetsThatOfTheChosenFilter) {
+    const struct {
+        int Filter;
+        QString Typed;
+        QString Chosen;
+    } cases[] = {{0, "a", "a.kvx"}, {1, "a", "a.wmf"}, {0, "a.bmp", "a.bmp"}, {2, "a", "a"}};
+
+    const QTemporaryDir folder;
+    SystemPrompts prompts;
+    prompts.Folder = folder.path();
+    for (const auto& row : cases) {
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.selectNameFilter(dialog.nameFilters().at(row.Filter));
+            dialog.selectFile(row.Typed);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        EXPECT_EQ(prompts.ChooseFileToSave({.Filter = "Maps|*.kvx|Pictures (*.WMF)|*.WMF;*.BMP|All Files(*.*)|*.*"}),
+                  folder.filePath(row.Chosen));
+    }
+}
+
+TEST(SystemPrompts, ConfirmingTheFontDialogUntouchedChangesNothing) {
+    for (const int size : {10, 13}) {
+        const TFont font{.Color = TColor::clRed, .Size = size, .Bold = true, .Italic = true, .Underline = true};
+        WhenShown<QFontDialog>([](QFontDialog& dialog) { dialog.accept(); });
+        EXPECT_EQ(SystemPrompts().ChooseFont(font), font) << size;
+    }
+}
+
+TEST(HelpViewer, IsNotBlockedByTheDialogThatOpensIt) {
+    const QPointer<HelpViewer> viewer = &HelpViewer::Open("start");
+    QDialog dialog;
+    dialog.open();
+    EXPECT_EQ(&HelpViewer::Open("Preferences"), viewer);
+    EXPECT_EQ(viewer->parentWidget(), &dialog);
+    EXPECT_TRUE(viewer->isWindow() && viewer->isVisible());
+}
+
+} // namespace
+} // namespace korvitan
