@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <vector>
@@ -72,6 +74,25 @@ QString ChosenExtension(const QFileDialog& dialog) {
     return {};
 }
 
+/// Qt's font dialog has no colour of its own. The button shows `color`, and changes it.
+void AddColorButton(QFontDialog& dialog, TColor& color) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    if (!buttons)
+        return;
+    QPushButton* button = buttons->addButton("&Color...", QDialogButtonBox::ActionRole);
+    button->setObjectName("ColorBtn");
+    const auto showColor = [button, &color] {
+        QPixmap swatch(button->iconSize());
+        swatch.fill(ToQColor(color));
+        button->setIcon(swatch);
+    };
+    showColor();
+    QObject::connect(button, &QPushButton::clicked, button, [showColor, &color] {
+        color = Prompt().ChooseColor(color).value_or(color);
+        showColor();
+    });
+}
+
 } // namespace
 
 void SystemPrompts::Inform(const QString& text) {
@@ -115,13 +136,16 @@ std::optional<TFont> SystemPrompts::ChooseFont(const TFont& initial) {
     const QString shownFace = QFontInfo(preset).family();
     preset.setFamily(shownFace);
     QFontDialog dialog(FrontWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setCurrentFont(preset);
+    TColor color = initial.Color;
+    AddColorButton(dialog, color);
     if (!Confirmed(dialog))
         return std::nullopt;
 
     const QFont chosen = dialog.selectedFont();
     return TFont{.Name = chosen.family() == shownFace ? initial.Name : chosen.family().toStdString(),
-                 .Color = initial.Color,
+                 .Color = color,
                  .Size = chosen.pointSize(),
                  .Bold = chosen.bold(),
                  .Italic = chosen.italic(),

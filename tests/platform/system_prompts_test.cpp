@@ -1,7 +1,9 @@
 #include "platform/help_viewer.h"
 #include "platform/system_prompts.h"
 #include "platform/wait_cursor.h"
+#include "support/controls.h"
 #include "support/printers.h"
+#include "support/scripted_prompts.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -59,12 +61,17 @@ TEST(SystemPrompts, NameWithoutExtensionGetsThatOfTheChosenFilter) {
     }
 }
 
-TEST(SystemPrompts, ConfirmingTheFontDialogUntouchedChangesNothing) {
-    for (const int size : {10, 13}) {
-        const TFont font{.Color = TColor::clRed, .Size = size, .Bold = true, .Italic = true, .Underline = true};
-        WhenShown<QFontDialog>([](QFontDialog& dialog) { dialog.accept(); });
-        EXPECT_EQ(SystemPrompts().ChooseFont(font), font) << size;
-    }
+TEST(SystemPrompts, FontDialogChangesOnlyWhatTheUserChanged) {
+    ScriptedPrompts colorDialog;
+    colorDialog.Colors = {TColor::clRed};
+    WhenShown<QFontDialog>([](QFontDialog& dialog) {
+        Click(dialog, "ColorBtn");
+        dialog.accept();
+    });
+    TFont font{.Size = 13, .Bold = true, .Italic = true, .Underline = true};
+    const std::optional<TFont> chosen = SystemPrompts().ChooseFont(font);
+    font.Color = TColor::clRed;
+    EXPECT_EQ(chosen, font);
 }
 
 TEST(HelpViewer, IsNotBlockedByTheDialogThatOpensIt) {
