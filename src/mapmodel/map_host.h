@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <unordered_set>
+
 namespace korvitan {
 
 class TCustomDrawSurface;
@@ -10,9 +12,10 @@ class TMapBone;
 /// What the map model needs of the window around a surface that holds maps.
 class MapHost {
 public:
-    int NextMapId = 0;               ///< The id that was given to a map last.
-    QPointer<TMapBone> WindowMap;    ///< The window's current map.
-    int DefaultRegionThickness = 10; ///< Of new regions and fat arrows.
+    int NextMapId = 0;                ///< The id that was given to a map last.
+    QPointer<TMapBone> WindowMap;     ///< The window's current map.
+    int DefaultRegionThickness = 10;  ///< Of new regions and fat arrows.
+    std::unordered_set<int> LinkKeys; ///< Of the regions that are on the surface, or that an undo may bring back.
 
     virtual ~MapHost() = default;
 

@@ -5,14 +5,9 @@
 
 namespace korvitan {
 
-struct RegionSpan {
-    int StartPos = 0;
-    int EndPos = 0;
-    RegionDirection Direction = RegionDirection::Clockwise;
-};
-
 /// Adds a region, as a clone of `madeFrom` or else of the region template, together with its label, and places both.
-/// Marks the surface modified. Whoever then changes what its place depends on calls PlaceRegion.
+/// The span is taken as by SetSpan. Marks the surface modified. Whoever then changes what the region's place depends on
+/// calls PlaceRegion.
 TGeneSeg& AddRegion(TMapBone& map, std::string_view name, const RegionSpan& span, int offset = 0,
                     TGeneSeg* madeFrom = nullptr);
 
@@ -25,7 +20,8 @@ int RegionLength(const RegionSpan& span, const TMapBone& map);
 /// Stacks the regions of a linear map in rows below the line, so that no bar or label covers another, or a title label.
 void ArrangeRegionsLinear(TMapBone& map);
 
-/// Moves the region labels of a circular map apart, inside the circle and clear of the title labels.
+/// Gives each region label of a circular map the free spot that is nearest to its standard place. A label for which
+/// there is none near its region stays in its standard place.
 void ArrangeRegionLabelsCircular(TMapBone& map);
 
 } // namespace korvitan
