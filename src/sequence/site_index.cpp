@@ -1,11 +1,22 @@
 #include "sequence/site_index.h"
 
+#include "sequence/char_table.h"
 #include "sequence/text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace korvitan {
 namespace {
+
+/// A key is its letters read as a number, whose digits are their BaseIndex: a letter other than A, C, G and T is a
+/// digit of its own.
+constexpr int kKeyRadix = kUnknownBase + 1;
+constexpr int kKeyCount = kKeyRadix * kKeyRadix * kKeyRadix * kKeyRadix * kKeyRadix * kKeyRadix;
+
+/// No processor can predict the size of the next bucket. So buckets are copied in pieces of a size that nearly all of
+/// them fit into, and the surplus is written over.
+constexpr std::size_t kPieceSize = 8;
 
 enum Demand : uint8_t {
     kIsA = 1,
@@ -92,7 +103,35 @@ SiteIndex::SiteIndex(const EnzymeTable& enzymes) {
     for (const std::vector<uint16_t>& bucket : buckets) {
         Buckets_.insert(Buckets_.end(), bucket.begin(), bucket.end());
         BucketStarts_.push_back(static_cast<uint32_t>(Buckets_.size()));
+        LargestBucket_ = std::max(LargestBucket_, bucket.size());
     }
+    Buckets_.resize(Buckets_.size() + kPieceSize);
+}
+
+void SiteIndex::FindCandidates(std::string_view stretch, SiteCandidates& found) const {
+    static const CharTable<uint8_t> kDigit(BaseIndex);
+    int key = 0;
+    for (const char letter : stretch.substr(0, kKeyLength))
+        key = key * kKeyRadix + kDigit[letter];
+
+    found.Starts.resize(stretch.size() * LargestBucket_ + kPieceSize);
+    found.Nodes.resize(found.Starts.size());
+    uint16_t* const starts = found.Starts.data();
+    uint16_t* const nodes = found.Nodes.data();
+    std::size_t count = 0;
+    for (std::size_t start = 0; start + kKeyLength < stretch.size(); ++start) {
+        const uint16_t* const bucket = &Buckets_[BucketStarts_[key]];
+        const std::size_t size = BucketStarts_[key + 1] - BucketStarts_[key];
+        std::size_t copied = 0;
+        do {
+            std::fill_n(starts + count + copied, kPieceSize, static_cast<uint16_t>(start));
+            std::memcpy(nodes + count + copied, bucket + copied, kPieceSize * sizeof *bucket);
+            copied += kPieceSize;
+        } while (copied < size);
+        count += size;
+        key = key * kKeyRadix + (kDigit[stretch[start + kKeyLength]] - kDigit[stretch[start]] * kKeyCount);
+    }
+    found.Count = count;
 }
 
 } // namespace korvitan

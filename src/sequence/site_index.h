@@ -6,16 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <span>
+#include <string_view>
 #include <vector>
 
 namespace korvitan {
 
-/// A key is six letters read as a number, whose digits are their BaseIndex: a letter other than A, C, G and T is a
-/// digit of its own.
+/// The letters of a site by which it is hashed.
 inline constexpr int kKeyLength = 6;
-inline constexpr int kKeyRadix = kUnknownBase + 1;
-inline constexpr int kKeyCount = kKeyRadix * kKeyRadix * kKeyRadix * kKeyRadix * kKeyRadix * kKeyRadix;
 
 /// What a sequence letter asks of a site letter, a bit for each demand. BaseMatches holds exactly when the site letter
 /// meets them all, which lets many places be compared at once.
@@ -42,6 +39,14 @@ struct TSiteIndexNode {
     }
 };
 
+/// The sites whose keys stand in a stretch of sequence: by start, then in table order, and of one enzyme the top strand
+/// first. Only the first Count places of the two arrays mean something.
+struct SiteCandidates {
+    std::vector<uint16_t> Starts; ///< Counted from 0 within the stretch.
+    std::vector<uint16_t> Nodes;
+    std::size_t Count = 0;
+};
+
 /// The recognition sites of an enzyme table on both strands, hashed by their first six letters. It keeps no reference
 /// to the table, and has to be built anew when the table changes.
 class SiteIndex {
@@ -50,18 +55,17 @@ public:
     SiteIndex() : SiteIndex(EnzymeTable()) {}
     explicit SiteIndex(const EnzymeTable& enzymes);
 
-    /// Enzymes in table order, and of one enzyme the top strand first.
-    std::span<const TSiteIndexNode> Nodes() const { return Nodes_; }
+    const TSiteIndexNode& Node(uint16_t number) const { return Nodes_[number]; }
 
-    /// The places in Nodes(), ascending, of the sites that can begin with the key.
-    std::span<const uint16_t> Bucket(int key) const {
-        return {Buckets_.data() + BucketStarts_[key], Buckets_.data() + BucketStarts_[key + 1]};
-    }
+    /// Looks up the key at each place of the stretch (at most 65,536) but the last kKeyLength. `found` is replaced, and
+    /// its memory used again.
+    void FindCandidates(std::string_view stretch, SiteCandidates& found) const;
 
 private:
     std::vector<TSiteIndexNode> Nodes_;
-    std::vector<uint16_t> Buckets_;      ///< All buckets, one behind the other.
-    std::vector<uint32_t> BucketStarts_; ///< Where each begins, and where the last one ends.
+    std::vector<uint16_t> Buckets_;      ///< The node numbers of every key, one bucket behind the other.
+    std::vector<uint32_t> BucketStarts_; ///< Where each bucket begins, and where the last one ends.
+    std::size_t LargestBucket_ = 0;
 };
 
 } // namespace korvitan

@@ -13,12 +13,14 @@ constexpr int kEntriesPerBlock = 10'000;
 constexpr int kBasesPerBlock = 20'000;
 constexpr int kMaxBlocks = 4;
 
+/// The start positions that are looked up at a time.
+constexpr int kBatchLength = 256;
+
 /// How many letters the scan reads from a start position on.
 constexpr int kWindowLength = kKeyLength + TSiteIndexNode::kTailLength;
 
 /// The cuts in the order in which they are found, with positions that are not yet wrapped around a ring.
 CutTable ScanSequence(const SiteIndex& index, std::string_view sequence, MapShape shape) {
-    static const CharTable<uint8_t> kDigit(BaseIndex);
     static const CharTable<uint8_t> kDemands(LetterDemands);
 
     const int length = static_cast<int>(sequence.size());
@@ -26,31 +28,30 @@ CutTable ScanSequence(const SiteIndex& index, std::string_view sequence, MapShap
     std::vector<uint8_t> demands(bases.size());
     std::ranges::transform(bases, demands.begin(), [](char base) { return kDemands[base]; });
 
-    int key = 0;
-    for (int place = 0; place < kKeyLength; ++place)
-        key = key * kKeyRadix + kDigit[bases[place]];
-
-    const std::span<const TSiteIndexNode> nodes = index.Nodes();
     const std::size_t limit = std::max(1, CutCapacity(length) - 1);
     CutTable cuts;
-    cuts.Entries.resize(limit + nodes.size());
+    cuts.Entries.resize(limit);
     std::size_t count = 0;
-    for (int start = 0; start < length; ++start) {
-        // No processor can predict which sites match, so every one is written down and only the matches are counted.
-        for (const uint16_t place : index.Bucket(key)) {
-            const TSiteIndexNode& node = nodes[place];
+    SiteCandidates candidates;
+    for (int batch = 0; batch < length; batch += kBatchLength) {
+        const int startCount = std::min(kBatchLength, length - batch);
+        index.FindCandidates(std::string_view(bases).substr(batch, startCount + kKeyLength), candidates);
+        for (std::size_t i = 0; i < candidates.Count; ++i) {
+            const TSiteIndexNode& node = index.Node(candidates.Nodes[i]);
+            const int start = batch + candidates.Starts[i];
             const int position = start + node.CutOffset;
+            if (shape == MapShape::Linear && (start + node.Length > length || position < 2 || position > length))
+                continue;
+            // Writing down every candidate and counting only the matches is faster than a branch.
             cuts.Entries[count] = {position, node.Enzyme};
-            if (shape == MapShape::Circular || (start + node.Length <= length && position >= 2 && position <= length))
-                count += node.MatchLongSite(&demands[start + kKeyLength]);
+            count += node.MatchLongSite(&demands[start + kKeyLength]);
+            if (count == limit) {
+                cuts.StoppedAt = start;
+                return cuts;
+            }
         }
-        if (count >= limit) {
-            cuts.StoppedAt = start;
-            break;
-        }
-        key = key * kKeyRadix + kDigit[bases[start + kKeyLength]] - kDigit[bases[start]] * kKeyCount;
     }
-    cuts.Entries.resize(std::min(count, limit));
+    cuts.Entries.resize(count);
     return cuts;
 }
 
