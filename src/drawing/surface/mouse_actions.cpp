@@ -14,6 +14,9 @@ public:
     }
 };
 
+/// The one rectangle that stands for a whole multiple selection while it is moved.
+using TSingleFence = TDrawObject;
+
 class BandAction : public MouseAction {
 public:
     BandAction(TCustomDrawSurface& surface, TPoint downPoint) : Surface_(surface) {
@@ -48,7 +51,7 @@ public:
 
     void DrawFence(Canvas& canvas, const Drag& drag) const override {
         if (HasSingleFence()) {
-            TDrawObject singleFence;
+            TSingleFence singleFence;
             singleFence.Bounds = Surface_.SelectionRect();
             singleFence.DrawFence(canvas, drag);
             return;

@@ -217,8 +217,8 @@ void SurfaceMouse::Finish() {
         return;
     FenceTimer_.stop();
     FenceShown_ = false;
-    action->Finish(Drag_);
     Surface_.Invalidate();
+    action->Finish(Drag_);
 }
 
 void SurfaceMouse::PaintFeedback(Canvas& canvas) const {

@@ -76,6 +76,9 @@ protected:
 class TPointerTool : public TNullTool {
 public:
     explicit TPointerTool(QWidget* parent = nullptr);
+
+private:
+    void DoToolClick(TCustomDrawSurface& /*surface*/) override {}
 };
 
 } // namespace korvitan
