@@ -3,6 +3,8 @@
 #include "drawing/surface/undo_records.h"
 #include "platform/canvas.h"
 
+#include <algorithm>
+
 namespace korvitan {
 
 TFreeLine::TFreeLine() {
@@ -10,9 +12,11 @@ TFreeLine::TFreeLine() {
 }
 
 TRect TFreeLine::GetInvalidRect() const {
+    constexpr int kMitreReach = 2; // Of a sharp corner, in pen widths.
+    const int reach = std::max(HalfHandle, kMitreReach * DrawPen.Width);
     TRect area = TLineObject::GetInvalidRect();
     for (const TDrawPoint& node : Points)
-        area = UnionRect(area, GetHandleRect(node.Point).Grown(DrawPen.Width / 2));
+        area = UnionRect(area, TRect::At(node.Point, 1, 1).Grown(reach));
     return area;
 }
 
