@@ -5,7 +5,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOption>
 
 #include <algorithm>
 #include <optional>
@@ -13,6 +12,8 @@
 
 namespace korvitan {
 namespace {
+
+constexpr int kFocusInset = 3;
 
 bool HasShift(const QInputEvent& event) {
     return event.modifiers().testFlag(Qt::ShiftModifier);
@@ -110,11 +111,9 @@ void TtvCustomChisledGrid::paintEvent(QPaintEvent* event) {
     if (HoverCell_)
         canvas.InvertRect(HoverCell_->DrawRect);
     if (hasFocus()) {
-        const TRect inner = FocusedCell().DrawRect;
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = QRect(inner.Left, inner.Top, inner.Width(), inner.Height());
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        canvas.Pen = {.Mode = TPenMode::pmNotXor, .Style = TPenStyle::psDot};
+        canvas.Brush = kClearBrush;
+        canvas.Rectangle(FocusedCell().DrawRect.Grown(-kFocusInset));
     }
 }
 

@@ -36,8 +36,10 @@ TLineFillDlg::TLineFillDlg(QWidget* parent) : Dialog("Line and Fill", parent) {
     auto* choices = new QVBoxLayout;
     choices->addWidget(Named<QLabel>("Label1", "Colors"));
     choices->addLayout(CreateColorControls());
+    choices->addStretch();
     choices->addWidget(Named<QLabel>("Label2", "Line Thickness"));
     choices->addWidget(CreateLineThickness(), 0, Qt::AlignLeft);
+    choices->addStretch();
     choices->addWidget(Named<QLabel>("Label4", "Fill styles"));
     choices->addWidget(CreateBrushGrid());
 

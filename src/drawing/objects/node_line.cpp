@@ -35,26 +35,27 @@ bool NodeLine::TrackMouse(TPoint /*point*/, int /*handle*/) {
 }
 
 void NodeLine::DrawPointHandle(Canvas& canvas, const TDrawPoint& node) const {
-    if (node.EndMark == TDrawPoint::kActiveEnd)
-        canvas.Rectangle(GetHandleRect(node.Point));
-    else
-        InvertHandle(canvas, node.Point);
+    InvertHandle(canvas, node.Point);
 }
 
 void NodeLine::DrawStretch(Canvas& canvas, const Drag& drag) const {
-    if (drag.Handle > kBodyHandle && drag.Delta != TPoint{}) {
-        const CanvasStyleGuard guard(canvas);
-        std::vector<TDrawPoint> moved = Points;
-        MovePoints(drag.Delta, moved, drag.Handle);
-        DrawSegmentsAround(canvas, moved, drag.Handle);
-    }
     TFreeLine::DrawStretch(canvas, drag);
+    if (drag.Handle <= kBodyHandle || drag.Delta == TPoint{})
+        return;
+    std::vector<TDrawPoint> moved = Points;
+    MovePoints(drag.Delta, moved, drag.Handle);
+    DrawSegmentsAround(canvas, moved, drag.Handle);
+    if (Selected())
+        for (const TDrawPoint& node : moved)
+            DrawPointHandle(canvas, node);
 }
 
 void NodeLine::DrawOutline(Canvas& canvas, const TRect& dragged, const Drag& drag) const {
     if (drag.Handle == kBodyHandle)
         TFreeLine::DrawOutline(canvas, dragged, drag);
 }
+
+void NodeLine::DrawHandlesAt(Canvas& /*canvas*/, const TRect& /*dragged*/, int /*handle*/) const {}
 
 void NodeLine::DrawHandles(Canvas& canvas, const TRect& /*rect*/) const {
     for (const TDrawPoint& node : Points)

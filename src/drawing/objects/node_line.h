@@ -23,6 +23,9 @@ protected:
 
     void DrawStretch(Canvas& canvas, const Drag& drag) const override;
     void DrawOutline(Canvas& canvas, const TRect& dragged, const Drag& drag) const override;
+
+    /// Nothing: the handles travel with the nodes, in DrawStretch, and not with the bounds.
+    void DrawHandlesAt(Canvas& canvas, const TRect& dragged, int handle) const override;
     void DrawHandles(Canvas& canvas, const TRect& rect) const override;
     std::optional<bool> EffectToolDefault() const override { return false; }
 

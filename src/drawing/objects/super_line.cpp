@@ -90,8 +90,8 @@ int TSuperLine::IsHit(TPoint point) const {
 bool TSuperLine::MouseDownQuery(int& handle, TPoint point) {
     if (handle == kBodyHandle)
         handle = IsHit(point);
-    SelectOnClick = handle <= kBodyHandle; // Dragging a node leaves the selection as it is.
-    return SelectOnClick;
+    SelectOnClick = handle == kBodyHandle;
+    return handle <= kBodyHandle; // Dragging a node leaves the selection as it is.
 }
 
 void TSuperLine::MouseDownSelected(bool shift, int handle) {
@@ -182,7 +182,7 @@ void TSuperLine::DrawSegmentsAround(Canvas& canvas, const std::vector<TDrawPoint
         DrawDraggedPieces(canvas, Points, dragged);
     }
     DrawDraggedPieces(canvas, moved, dragged);
-    if (dragged.Part == DragPart::Node)
+    if (dragged.Part == DragPart::Node || Selected()) // A selected line shows its control points among its handles.
         return;
     const TDrawPoint& node = moved[dragged.Node - 1];
     if (MovesSide(node, dragged.Part, DragPart::Control1))

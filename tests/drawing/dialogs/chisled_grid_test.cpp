@@ -1,5 +1,4 @@
 #include "drawing/dialogs/brush_grid.h"
-
 #include "support/printers.h"
 
 #include <QTest>
@@ -113,7 +112,7 @@ TEST(BrushGrid, ShowsEachStyleInItsFrameAndTheChosenFrameInGreen) {
 
     const QImage image = grid.grab().toImage();
     const std::pair<QPoint, TColor> pixels[] = {
-        {{83, 1}, TColor::clGray},   {{84, 2}, TColor::clRed},    {{118, 24}, TColor::clRed},
+        {{83, 1}, TColor::clGray},    {{84, 2}, TColor::clRed},    {{118, 24}, TColor::clRed},
         {{119, 25}, TColor::clWhite}, {{41, 29}, TColor::clGreen}, {{79, 55}, TColor::clLime},
     };
     for (const auto& [point, color] : pixels)

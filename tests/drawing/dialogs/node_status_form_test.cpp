@@ -1,5 +1,4 @@
 #include "drawing/dialogs/node_status_form.h"
-
 #include "support/controls.h"
 
 #include <QCheckBox>

@@ -1,6 +1,5 @@
 #include "drawing/objects/curve_subdivision.h"
 #include "drawing/objects/segment_hit.h"
-
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
