@@ -30,6 +30,15 @@ QImage OnWhite(const QImage& image) {
     return flat;
 }
 
+/// White where the image shows at all, and black elsewhere.
+QImage ShapeOf(const QImage& image) {
+    QImage shape(image.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            shape.setPixelColor(x, y, qAlpha(image.pixel(x, y)) == 0 ? Qt::black : Qt::white);
+    return shape;
+}
+
 } // namespace
 
 class MetafileRecorder::Words {
@@ -121,19 +130,9 @@ void MetafileRecorder::DrawImage(const TRect& rect, const QImage& image) {
         RecordImage(rect, image, RasterOperation::Copy);
         return;
     }
-    // The format has no transparency: a mask blackens the image's shape, and its colours are added to that.
-    QImage mask(image.size(), QImage::Format_RGB32);
-    QImage colors = OnWhite(image);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const bool transparent = qAlpha(image.pixel(x, y)) == 0;
-            mask.setPixelColor(x, y, transparent ? Qt::white : Qt::black);
-            if (transparent)
-                colors.setPixelColor(x, y, Qt::black);
-        }
-    }
-    RecordImage(rect, mask, RasterOperation::And);
-    RecordImage(rect, colors, RasterOperation::Or);
+    // The format has no transparency: the image's shape is whitened, and then tinted with its colours.
+    RecordImage(rect, ShapeOf(image), RasterOperation::Or);
+    RecordImage(rect, OnWhite(image), RasterOperation::And);
 }
 
 void MetafileRecorder::SetClip(const std::optional<TRect>& clip) {
