@@ -8,11 +8,26 @@ namespace {
 
 TEST(ExtentCanvas, HoldsWhatIsPaintedAndLittleMore) {
     const std::pair<const char*, std::function<void(Canvas&)>> cases[] = {
-        {"ellipse", [](Canvas& canvas) { canvas.Ellipse({20, 30, 80, 70}); }},
-        {"short arc", [](Canvas& canvas) { canvas.Arc({20, 20, 90, 90}, {90, 40}, {40, 20}); }},
-        {"level line", [](Canvas& canvas) { canvas.Polyline({{20, 50}, {80, 50}}); }},
-        {"mitre", [](Canvas& canvas) { canvas.Polygon(std::array<TPoint, 3>{{{20, 20}, {70, 50}, {20, 80}}}); }},
-        {"text", [](Canvas& canvas) { canvas.TextOut({20, 30}, "Bgl II"); }},
+        {"ellipse",
+         [](Canvas& canvas) {
+             canvas.Ellipse({20, 30, 80, 70});
+         }},
+        {"short arc",
+         [](Canvas& canvas) {
+             canvas.Arc({20, 20, 90, 90}, {90, 40}, {40, 20});
+         }},
+        {"level line",
+         [](Canvas& canvas) {
+             canvas.Polyline({{20, 50}, {80, 50}});
+         }},
+        {"mitre",
+         [](Canvas& canvas) {
+             canvas.Polygon(std::array<TPoint, 3>{{{20, 20}, {70, 50}, {20, 80}}});
+         }},
+        {"text",
+         [](Canvas& canvas) {
+             canvas.TextOut({20, 30}, "Bgl II");
+         }},
         {"clipped",
          [](Canvas& canvas) {
              canvas.SetClip(TRect{0, 0, 50, 50});

@@ -17,9 +17,9 @@ inline QByteArray SmallBitmapFile() {
 
 /// A red pixel and a transparent one.
 inline QByteArray SmallIconFile() {
-    return QByteArray::fromHex("0000 0100 0100  02 01 00 00 0100 1800 34000000 16000000"
-                               "28000000 02000000 02000000 0100 1800 00000000 00000000 00000000 00000000 00000000"
-                               "00000000  0000ff 000000 0000  40000000");
+    return QByteArray::fromHex("0000 0100 0100  02 01 02 00 0100 0100 38000000 16000000"
+                               "28000000 02000000 02000000 0100 0100 00000000 00000000 00000000 00000000 00000000"
+                               "00000000  00000000 0000ff00  80000000  40000000");
 }
 
 /// A metafile of 100 by 50 pixels that holds the given records.

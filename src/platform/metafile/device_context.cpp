@@ -21,9 +21,12 @@ namespace {
 constexpr double kMostWork = 20'000;
 constexpr double kWorkOfCall = 0.02;
 constexpr double kWorkOfPoint = 0.002;
-constexpr double kWorkOfCharacter = 0.02;
+constexpr double kWorkOfCharacter = 0.05;
+constexpr double kWorkOfFontChange = 1;
 constexpr double kWorkOfFullArea = 10;
-constexpr double kLengthThatCostsDouble = 200; ///< The work of a path that keeps crossing itself grows quadratically.
+constexpr double kWorkOfFullLetter = 100;
+constexpr double kLongestStep = 4;            ///< What lies far outside the picture is cut off cheaply.
+constexpr double kLengthThatCostsDouble = 10; ///< The work of a path that keeps crossing itself grows quadratically.
 
 /// No coordinate is handed to the canvas that lies further than this outside the picture.
 constexpr double kFarthestPixels = INT16_MAX;
@@ -160,13 +163,13 @@ void DeviceContext::Text(TPoint anchor, QByteArrayView bytes, std::span<const in
         if ((Current.TextAlign & kAlignCenter) == 0)
             Current.Position.X = Round(anchor.X + std::copysign(width / unitWidth, Scale().x()));
     }
-    const QPointF origin = Middle(anchor) + kPixelMiddle;
+    const QPointF origin = Corner(QPointF(anchor.X, anchor.Y));
     const QPointF offset = AnchorOffset(Current.TextAlign, width, Canvas_.Font);
     placement.translate(-offset.x(), -offset.y());
     placement *= QTransform::fromTranslate(origin.x(), origin.y());
 
     const QRectF letter = placement.mapRect(QRectF(0, 0, height, height));
-    if (!Spend(static_cast<double>(text.size()) * Share(letter, Target_) * kWorkOfFullArea))
+    if (!Spend(static_cast<double>(text.size()) * Share(letter, Target_) * kWorkOfFullLetter))
         return;
     if (Current.Background == BackgroundMode::Opaque) {
         const QPolygonF ground = placement.map(QPolygonF(QRectF(0, 0, width, height))).translated(-kPixelMiddle);
@@ -253,7 +256,7 @@ bool DeviceContext::BeginPath(std::span<const QPointF> points, bool closed) {
     double length = 0;
     for (size_t index = 1; index < points.size(); ++index) {
         const QPointF step = points[index] - points[index - 1];
-        length += std::min(std::hypot(step.x() / Target_.Width(), step.y() / Target_.Height()), 1.0);
+        length += std::min(std::hypot(step.x() / Target_.Width(), step.y() / Target_.Height()), kLongestStep);
     }
     const auto count = static_cast<double>(points.size());
     const double penWidth = std::min(std::abs(static_cast<double>(Current.Pen.Width) / Current.WindowExtent.X), 1.0);
@@ -277,15 +280,19 @@ QTransform DeviceContext::SelectFont() {
 
     const LogicalFont& font = Current.Font;
     const double units = font.Height < 0 ? -font.Height : font.Height * kLettersPerLine;
-    const double pixels = font.Height == 0 ? kDefaultPixels : std::min(units * std::abs(Scale().y()), kFarthestPixels);
+    const double tallest = 2.0 * std::max(Target_.Width(), Target_.Height());
+    const double pixels = font.Height == 0 ? kDefaultPixels : std::min(units * std::abs(Scale().y()), tallest);
     // Symbols have been decoded, and any face can show them.
-    Canvas_.Font = {.Name = font.Charset == kSymbolCharset || font.Face.empty() ? TFont{}.Name : font.Face,
-                    .Color = Current.TextColor,
-                    .Size = std::clamp(Round(pixels * kPointsPerInch / kPixelsPerInch), 1, kLargestPoints),
-                    .Bold = font.Weight > (LogicalFont::kNormalWeight + LogicalFont::kBoldWeight) / 2,
-                    .Italic = font.Italic,
-                    .Underline = font.Underline,
-                    .StrikeOut = font.StrikeOut};
+    const TFont nearest = {.Name = font.Charset == kSymbolCharset || font.Face.empty() ? TFont{}.Name : font.Face,
+                           .Color = Current.TextColor,
+                           .Size = std::clamp(Round(pixels * kPointsPerInch / kPixelsPerInch), 1, kLargestPoints),
+                           .Bold = font.Weight > (LogicalFont::kNormalWeight + LogicalFont::kBoldWeight) / 2,
+                           .Italic = font.Italic,
+                           .Underline = font.Underline,
+                           .StrikeOut = font.StrikeOut};
+
+    if (std::exchange(Canvas_.Font, nearest) != nearest)
+        Spend(kWorkOfFontChange);
 
     const double scale = pixels / ToQFont(Canvas_.Font).pixelSize();
     QTransform placement = QTransform::fromScale(scale * Stretch_, scale);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kWorkOfRecord = 0.01;
 constexpr double kWorkOfDamagedRecord = 0.1;
-constexpr double kWorkOfBitmapPixel = 0.00005;
+constexpr double kWorkOfBitmapPixel = 0.0005;
 constexpr double kWorkOfNewFace = 50;
 constexpr size_t kMostObjects = 1 << 16;
 constexpr size_t kMostSavedStates = 1000;

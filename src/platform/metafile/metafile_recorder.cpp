@@ -119,7 +119,7 @@ void MetafileRecorder::TransformedTextOut(const QTransform& placement, std::stri
         Select(RecordKind::CreateFontIndirect, parameters);
 
         const QByteArray bytes = run.Bytes.left(INT16_MAX);
-        const TPoint start = Units(placement.map(baseline) - kPixelMiddle);
+        const TPoint start = CornerUnits(placement.map(baseline));
         Record(RecordKind::TextOut, {static_cast<int>(bytes.size()), bytes, start});
         baseline.rx() += QFontMetricsF(drawn).horizontalAdvance(run.Text);
     }
@@ -162,10 +162,12 @@ void MetafileRecorder::DrawPath(std::span<const QPointF> points, bool closed) {
     Record(closed ? RecordKind::Polygon : RecordKind::Polyline, words);
 }
 
+TPoint MetafileRecorder::CornerUnits(QPointF point) const {
+    return {Round((point.x() - Frame_.Left) * UnitsPerPixel_), Round((point.y() - Frame_.Top) * UnitsPerPixel_)};
+}
+
 TPoint MetafileRecorder::Units(QPointF point) const {
-    const QPointF units = (point - QPointF(Frame_.Left, Frame_.Top)) * UnitsPerPixel_;
-    const int toMiddle = UnitsPerPixel_ / 2;
-    return {Round(units.x()) + toMiddle, Round(units.y()) + toMiddle};
+    return CornerUnits(point) + TPoint{UnitsPerPixel_ / 2, UnitsPerPixel_ / 2};
 }
 
 TRect MetafileRecorder::OutlineUnits(TRect rect) const {
@@ -174,9 +176,9 @@ TRect MetafileRecorder::OutlineUnits(TRect rect) const {
 
 TRect MetafileRecorder::AreaUnits(TRect rect) const {
     NormalizeRect(rect);
-    rect.Move(-Frame_.TopLeft());
-    const auto units = [this](double pixels) { return Round(pixels * UnitsPerPixel_); };
-    return {units(rect.Left), units(rect.Top), units(rect.Right), units(rect.Bottom)};
+    const TPoint first = CornerUnits(QPointF(rect.Left, rect.Top));
+    const TPoint last = CornerUnits(QPointF(rect.Right, rect.Bottom));
+    return {first.X, first.Y, last.X, last.Y};
 }
 
 void MetafileRecorder::Record(RecordKind kind, const Words& parameters) {

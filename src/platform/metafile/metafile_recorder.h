@@ -34,6 +34,9 @@ private:
 
     void DrawPath(std::span<const QPointF> points, bool closed) override;
 
+    /// The record unit at the corner of a pixel.
+    TPoint CornerUnits(QPointF point) const;
+
     /// The record unit in the middle of a pixel.
     TPoint Units(QPointF point) const;
     TPoint Units(TPoint point) const { return Units(QPointF(point.X, point.Y)); }

@@ -53,8 +53,8 @@ TEST(MetafilePlayer, PlacesWhatItDraws) {
         {"lines", Record(0x0214, {5, 10}) + Record(0x0213, {5, 40}) + Record(0x0213, {20, 40}), {10, 5, 41, 21}},
         {"arc", Record(0x0817, {0, 20, 20, 40, 41, 41, 0, 0}), {20, 0, 41, 21}},
         {"unknown and damaged records",
-         Record(0x0626, {1, 2}) + Record(0x0324, {900, 1, 2}) + Record(0x0521, {-1}) + Select(7) +
-             Record(0x0127, {3}) + Box(10, 20, 30, 40),
+         Record(0x0626, {1, 2}) + Record(0x0324, {900, 1, 2}) + Record(0x0521, {-1}) + Select(7) + Record(0x0127, {3}) +
+             Box(10, 20, 30, 40),
          {10, 20, 30, 40}},
     };
     for (const auto& test : cases)
