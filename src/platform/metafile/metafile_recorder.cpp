@@ -70,7 +70,6 @@ MetafileRecorder::MetafileRecorder(const TRect& frame) : Frame_(frame), UnitsPer
     Record(RecordKind::SetWindowOrg, TPoint{});
     Record(RecordKind::SetWindowExt, AreaUnits(frame).BottomRight());
     Record(RecordKind::SetBkMode, static_cast<int>(BackgroundMode::Transparent));
-    Record(RecordKind::SetTextAlign, kAlignBaseline);
 }
 
 QByteArray MetafileRecorder::FileBytes() const {
@@ -108,6 +107,7 @@ void MetafileRecorder::TransformedTextOut(const QTransform& placement, std::stri
                      .Underline = Font.Underline,
                      .StrikeOut = Font.StrikeOut,
                      .Face = Font.Name};
+    Set(RecordKind::SetTextAlign, kAlignBaseline);
     Set(RecordKind::SetTextColor, Font.Color);
 
     QPointF baseline(0, TextAscent(Font));
@@ -136,11 +136,9 @@ void MetafileRecorder::DrawImage(const TRect& rect, const QImage& image) {
 }
 
 void MetafileRecorder::SetClip(const std::optional<TRect>& clip) {
-    if (Clipped_) {
+    if (std::exchange(Clipped_, clip.has_value()))
         Record(RecordKind::RestoreDC, -1);
-        State_.clear();
-    }
-    Clipped_ = clip.has_value();
+    State_.clear(); // Not every program carries all of the state over a SaveDC.
     if (!clip)
         return;
     Record(RecordKind::SaveDC, {});

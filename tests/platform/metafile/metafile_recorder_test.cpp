@@ -32,11 +32,10 @@ TEST(MetafileRecorder, WritesThePlaceableFormat) {
     recorder.Polyline({{51, 40}, {52, 43}});
 
     const QByteArray expected = QByteArray::fromHex("d7cdc69a 0000 0000 0000 6400 3200 6000 00000000 2757"
-                                                    "0100 0900 0003 48000000 0200 08000000 0000"
+                                                    "0100 0900 0003 44000000 0200 08000000 0000"
                                                     "05000000 0b02 0000 0000"               // Window origin.
                                                     "05000000 0c02 fa00 f401"               // Window extent.
                                                     "04000000 0201 0100"                    // Transparent ground.
-                                                    "04000000 2e01 1800"                    // Text on its baseline.
                                                     "08000000 fa02 0000 0500 0000 ff000000" // Pen.
                                                     "04000000 2d01 0000"
                                                     "04000000 0401 0d00"               // Plain copying.
