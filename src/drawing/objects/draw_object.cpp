@@ -236,4 +236,12 @@ void TDrawObject::Undo(const TUndoObject& record, UndoDirection direction) {
         DragBy(position->Delta, position->Handle);
 }
 
+void ChangeTogether(const Refs<TDrawObject>& objects, const std::function<void()>& change) {
+    for (TDrawObject& object : objects)
+        object.Changed(false);
+    change();
+    for (TDrawObject& object : objects)
+        object.Changed(true);
+}
+
 } // namespace korvitan

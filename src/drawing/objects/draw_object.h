@@ -194,4 +194,8 @@ using DrawObjectList = std::vector<std::unique_ptr<TDrawObject>>;
 template <class Object>
 using Refs = std::vector<std::reference_wrapper<Object>>;
 
+/// Runs a move or stretch of the objects between the two calls of their Changed(). None of them has changed yet at the
+/// first calls and all have at the second, so an object that takes others along can tell which have gone already.
+void ChangeTogether(const Refs<TDrawObject>& objects, const std::function<void()>& change);
+
 } // namespace korvitan

@@ -196,11 +196,10 @@ void TCustomDrawSurface::MoveSelection(TPoint delta) {
     AddUndo(std::make_unique<TUndoMove>(selection, delta));
     Modified = true;
     Invalidate();
-    for (TDrawObject& object : selection) {
-        object.Changed(false);
-        object.Move(delta);
-        object.Changed(true);
-    }
+    ChangeTogether(selection, [&] {
+        for (TDrawObject& object : selection)
+            object.Move(delta);
+    });
 }
 
 void TCustomDrawSurface::DeleteSelection() {

@@ -116,9 +116,7 @@ private:
             return;
         object.Surface()->AddUndo(std::make_unique<TUndoPosition>(object, drag.Delta, drag.Handle));
         object.Surface()->Modified = true;
-        object.Changed(false);
-        object.DragBy(drag.Delta, drag.Handle);
-        object.Changed(true);
+        ChangeTogether({object}, [&] { object.DragBy(drag.Delta, drag.Handle); });
     }
 };
 
@@ -128,9 +126,7 @@ public:
 
 private:
     void Reshape(TDrawObject& object, const Drag& drag) override {
-        object.Changed(false);
-        object.Reshape(drag.Delta, drag.Handle);
-        object.Changed(true);
+        ChangeTogether({object}, [&] { object.Reshape(drag.Delta, drag.Handle); });
         object.Setup(SetupKind::Finished, object.Template);
         if (object.Template)
             object.Template->AfterCreate(object);

@@ -2,9 +2,27 @@
 
 #include "drawing/surface/draw_surface.h"
 
+#include <span>
 #include <unordered_set>
 
 namespace korvitan {
+namespace {
+
+void ApplyTogether(std::span<TUndoPosition> positions, TCustomDrawSurface& surface, UndoDirection direction) {
+    Refs<TDrawObject> targets;
+    for (const TUndoPosition& position : positions)
+        if (position.Target)
+            targets.emplace_back(*position.Target);
+
+    ChangeTogether(targets, [&] {
+        for (TUndoPosition& position : positions)
+            position.TUndoObject::Apply(surface, direction);
+        for (TDrawObject& target : targets)
+            target.Reshape({}, kBodyHandle);
+    });
+}
+
+} // namespace
 
 void TUndoObject::Apply(TCustomDrawSurface& surface, UndoDirection direction) {
     if (Target && Target->Surface() == &surface)
@@ -15,9 +33,7 @@ TUndoPosition::TUndoPosition(TDrawObject& target, TPoint delta, int handle)
     : TUndoObject(&target), Delta(delta), Handle(handle), SavedBounds(target.Bounds) {}
 
 void TUndoPosition::Apply(TCustomDrawSurface& surface, UndoDirection direction) {
-    TUndoObject::Apply(surface, direction);
-    if (Target)
-        Target->Reshape({}, kBodyHandle);
+    ApplyTogether({this, 1}, surface, direction);
 }
 
 TUndoMove::TUndoMove(const Refs<TDrawObject>& objects, TPoint delta) : TUndoObject(nullptr) {
@@ -26,8 +42,7 @@ TUndoMove::TUndoMove(const Refs<TDrawObject>& objects, TPoint delta) : TUndoObje
 }
 
 void TUndoMove::Apply(TCustomDrawSurface& surface, UndoDirection direction) {
-    for (TUndoPosition& position : Positions_)
-        position.Apply(surface, direction);
+    ApplyTogether(Positions_, surface, direction);
 }
 
 TUndoDelete::TUndoDelete(const Refs<TDrawObject>& objects) : TUndoObject(nullptr) {

@@ -7,6 +7,9 @@ namespace korvitan {
 
 class TMapBone;
 
+/// Shorter notes, headers and texts of map objects are stored as their length alone.
+inline constexpr int kShortestStoredText = 3;
+
 /// What sites and regions share: the map they lie on, and a copy of its geometry, by which they can be laid out and
 /// drawn even when that map is missing.
 class MapFeature : public TLineObject {

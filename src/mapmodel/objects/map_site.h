@@ -3,12 +3,20 @@
 #include "mapmodel/objects/map_feature.h"
 #include "platform/font.h"
 
+#include <array>
+
 namespace korvitan {
 
 /// Which lines join a site's label to the map. A new site has Default, which looks like Connected.
 enum class SiteConnection : int16_t { Default = 0, Connected = 1, TickOnly = 4, None = 5 };
 
 enum class SiteOrigin : int16_t { Entered = 1, SiteSearch = 2 };
+
+/// The quarters of a circular map, clockwise from twelve o'clock. Each includes the position at which it ends.
+enum class Quadrant { UpperRight, LowerRight, LowerLeft, UpperLeft };
+
+/// How far above the line of a map the top of a site's label stands until it is stacked.
+inline constexpr int kLinearLabelRise = 45;
 
 /// One position of a map: a tick, a label, and a line between them. Bounds is the label.
 class TMapSite : public MapFeature {
@@ -27,6 +35,19 @@ public:
     TPoint TickEnd;
     TPoint TickAnchor; ///< Where the label begins on a circular map.
 
+    std::string SiteText; ///< Stored only.
+
+    /// Stored fields without a meaning, as a new site has them.
+    struct {
+        int BeforeName = 0;
+        TRect Rect;
+        std::array<uint8_t, 4> BeforeStyle{};
+        std::array<uint8_t, 6> AfterStyle{0, 0, 0, 0, 1, 0};
+        std::array<uint8_t, 8> BeforeTick{0, 0x80};
+        std::array<uint8_t, 9> AfterTick{};
+        int AfterOrigin = 0;
+    } Reserved;
+
     std::string_view ClassName() const override { return kClassName; }
     void Transfer(Archive& tail) override;
 
@@ -35,7 +56,10 @@ public:
     TRect GetInvalidRect() const override;
     void MapMoved(TPoint delta) override;
 
-    /// Takes the font, and gives the label the height for it, keeping the edge that is nearest to its tick.
+    std::string LabelText() const;
+    Quadrant MapQuadrant() const;
+
+    /// Takes the font, and gives the label the size for it. On a circular map the corner nearest to the tick stays.
     void SetLabelFont(const TFont& font);
 
 protected:

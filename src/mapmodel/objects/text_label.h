@@ -11,6 +11,10 @@ enum class LabelRole : uint8_t { Text = 0, MapName = 2, MapSize = 3 };
 inline constexpr int kLabelTextOffsetX = 3;
 inline constexpr int kLabelTextOffsetY = 2;
 
+/// By how much its bounds exceed the width of its text and the size of its font.
+inline constexpr int kLabelExtraWidth = 7;
+inline constexpr int kLabelExtraHeight = 10;
+
 /// One line of text with its own font. Its bounds follow the text.
 class TTextLabel : public TDrawObject {
 public:
@@ -25,6 +29,7 @@ public:
     std::string_view ClassName() const override { return kClassName; }
     void Transfer(Archive& tail) override;
     void Layout() override;
+    TRect GetInvalidRect() const override;
 
     /// Takes as much of the text as can be stored, and fits the bounds to it.
     void SetCaption(std::string_view text);
@@ -35,5 +40,8 @@ public:
 protected:
     void Draw(Canvas& canvas) const override;
 };
+
+/// An area that holds the text of a label with these bounds, which a large font overhangs.
+TRect TextExtent(const TRect& bounds, const TFont& font);
 
 } // namespace korvitan

@@ -1,0 +1,104 @@
+#include "inputs.h"
+#include "mapmodel/bare_map_window.h"
+#include "mapmodel/feature_import.h"
+#include "mapmodel/sites.h"
+#include "sequence/bases.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+namespace korvitan {
+namespace {
+
+struct DefaultContext : MapContext {
+    DefaultContext() { SetEnzymes(DefaultEnzymes()); }
+};
+
+/// With a gene in every thousand bases.
+std::string GenBankText(int length) {
+    constexpr int kBasesPerLine = 60;
+    std::ostringstream text;
+    text << "LOCUS       RANDOM " << length << " bp DNA circular\nFEATURES             Location/Qualifiers\n";
+    for (int start = 1; start + 800 <= length; start += 1000)
+        text << "     CDS             " << start << ".." << start + 800 << "\n                     /gene=\"gene\"\n";
+    text << "ORIGIN\n";
+    const std::string bases = RandomSequence(length);
+    for (int start = 0; start < length; start += kBasesPerLine)
+        text << start + 1 << ' ' << bases.substr(start, kBasesPerLine) << '\n';
+    text << "//\n";
+    return text.str();
+}
+
+/// Shows that many of the cuts in the longest sequence, evenly spread.
+TMapBone& MapWithSites(BareMapWindow& window, MapShape shape, size_t count) {
+    TMapBone& map = window.NewMapOf(shape, RandomSequence(kMaxSequenceLength));
+    RunSiteSearch(map);
+    const std::vector<TCutEntry> cuts = std::exchange(map.Cuts.Entries, {});
+    for (size_t i = 0; i < count; ++i)
+        map.Cuts.Entries.push_back(cuts[i * cuts.size() / count]);
+    map.MapFilter.Picks.set();
+    ShowEnzymeSites(map, true);
+    return map;
+}
+
+void Paint(TDrawSurface& surface) {
+    surface.resize(1000, 800);
+    benchmark::DoNotOptimize(surface.grab());
+}
+
+/// From the text of a file to the first picture of its map, with features and unique cutters.
+void OpenSequence(benchmark::State& state) {
+    const DefaultContext context;
+    const std::string text = GenBankText(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto iteration : state) {
+        std::istringstream file(text);
+        std::istringstream fileAgain(text);
+        const SequenceEntry entry = ReadSequenceFile(file, "random.seq");
+        BareMapWindow window;
+        TMapBone& map = window.NewMapOf(MapShape::Circular, entry.Sequence);
+        ImportSequenceFeatures(map, ReadFeatureTable(fileAgain, entry.Format, map.MapSize));
+        RunSiteSearch(map);
+        ShowEnzymeSites(map, true);
+        Paint(window.Surface);
+    }
+}
+BENCHMARK(OpenSequence)->Arg(5'000)->Arg(kMaxSequenceLength);
+
+/// Replacing and stacking the sites of a map.
+void ShowSites(benchmark::State& state, MapShape shape) {
+    const DefaultContext context;
+    BareMapWindow window;
+    TMapBone& map = MapWithSites(window, shape, state.range(0));
+    for ([[maybe_unused]] auto iteration : state)
+        ShowEnzymeSites(map, true);
+}
+BENCHMARK_CAPTURE(ShowSites, , MapShape::Circular)->Name("ShowSites")->Arg(500)->Arg(5'000);
+BENCHMARK_CAPTURE(ShowSites, , MapShape::Linear)->Name("ShowSitesLinear")->Arg(500)->Arg(5'000);
+
+/// One frame after a change, the layout included.
+void Repaint(benchmark::State& state) {
+    const DefaultContext context;
+    BareMapWindow window;
+    MapWithSites(window, MapShape::Circular, state.range(0));
+    for ([[maybe_unused]] auto iteration : state) {
+        window.Surface.Invalidate();
+        Paint(window.Surface);
+    }
+}
+BENCHMARK(Repaint)->Arg(2'000);
+
+/// Through memory, with the relinking and the site search that follow the reading.
+void SaveAndLoad(benchmark::State& state) {
+    const DefaultContext context;
+    BareMapWindow window;
+    MapWithSites(window, MapShape::Circular, state.range(0));
+    for ([[maybe_unused]] auto iteration : state) {
+        BareMapWindow opened;
+        LoadFromStream(opened.Surface, SaveToStream(window.Surface));
+    }
+}
+BENCHMARK(SaveAndLoad)->Arg(2'000);
+
+} // namespace
+} // namespace korvitan

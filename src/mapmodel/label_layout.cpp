@@ -1,0 +1,188 @@
+#include "mapmodel/label_layout.h"
+
+#include "drawing/surface/draw_surface.h"
+#include "mapmodel/map_geometry.h"
+#include "mapmodel/objects/gene_seg.h"
+#include "mapmodel/objects/map_bone.h"
+#include "mapmodel/objects/map_label.h"
+#include "mapmodel/objects/map_site.h"
+#include "mapmodel/occupancy.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace korvitan {
+namespace {
+
+/// A staircase of labels begins again at the bottom where it would rise higher above the line.
+constexpr int kMaxStaircaseRise = 240;
+
+/// A stack goes on in a further column where it would grow higher, since a document's coordinates have 16 bits.
+constexpr int kMaxStackHeight = 8000;
+
+/// Of a label that is wider or higher, only this much keeps others away.
+constexpr int kMaxLabelSide = 2000;
+
+/// How far labels may reach into each other.
+constexpr TPoint kLinearOverlap{1, 5};
+constexpr TPoint kCircularOverlap{0, 4};
+
+enum Side { kLeft = -1, kRight = 1 };
+
+/// Labels that give way to those placed before them by moving in one direction.
+class LabelStack {
+public:
+    LabelStack(Occupancy& taken, TPoint overlap, Occupancy::Direction direction, Side furtherColumns)
+        : Taken_(taken), Overlap_(overlap), Direction_(direction), FurtherColumns_(furtherColumns) {}
+
+    /// The first place, from where the label is now, at which it covers no other.
+    TRect FindPlace(const TRect& label) {
+        for (;; ColumnShift_ += FurtherColumns_ * Core(label).Width()) {
+            const int shift = Taken_.ShiftToFree(Core(label).Moved({ColumnShift_, 0}), Direction_);
+            if (std::abs(shift) <= kMaxStackHeight)
+                return label.Moved({ColumnShift_, shift});
+        }
+    }
+
+    /// Keeps later labels off this one, and off the `path` pixels behind it along which its connector runs.
+    void Take(const TRect& label, int path = 0) {
+        Taken_.Take(UnionRect(Core(label), Core(label).Moved({0, -Direction_ * path})));
+    }
+
+private:
+    TRect Core(const TRect& label) const {
+        return TRect::At(label.TopLeft(), std::clamp(label.Width() - Overlap_.X, 1, kMaxLabelSide),
+                         std::clamp(label.Height() - Overlap_.Y, 1, kMaxLabelSide));
+    }
+
+    Occupancy& Taken_;
+    TPoint Overlap_;
+    Occupancy::Direction Direction_;
+    Side FurtherColumns_;
+    int ColumnShift_ = 0;
+};
+
+/// With their labels fitted to their texts. Of two at one position, the one that is painted first comes first.
+Refs<TMapSite> SitesByFallingPosition(const TMapBone& map) {
+    Refs<TMapSite> sites = map.Sites();
+    for (TMapSite& site : sites)
+        site.Layout();
+    std::stable_sort(sites.begin(), sites.end(),
+                     [](const TMapSite& a, const TMapSite& b) { return a.Position > b.Position; });
+    return sites;
+}
+
+/// Where the label of `site` tries to stand: a step above its right neighbour's if it reaches into that, else at home.
+int StaircaseTop(const TMapSite& site, const TMapSite& neighbour, int lineTop) {
+    const int step = neighbour.Bounds.Top - (neighbour.SiteFont.Size + kLabelExtraHeight - kLinearOverlap.Y);
+    const bool climbs = site.Bounds.Right - neighbour.Bounds.Left > kLinearOverlap.X;
+    return climbs && lineTop - step <= kMaxStaircaseRise ? step : lineTop - kLinearLabelRise;
+}
+
+/// The circle of a map out to its outermost region, which site labels stay outside of.
+class MapDisc {
+public:
+    explicit MapDisc(const TMapBone& map) : Circle_(map.CircleRect) {
+        for (const TGeneSeg& region : map.Regions())
+            Rim_ = std::max(Rim_, region.Offset + region.Thickness);
+    }
+
+    /// Whether the label lies on the circle, or among the regions around it.
+    bool RimCovers(const TRect& label) const {
+        const TPoint center = Circle_.Center();
+        const TPoint nearest{std::max(label.Left, std::min(center.X, label.Right)),
+                             std::max(label.Top, std::min(center.Y, label.Bottom))};
+        const TPoint farthest{label.Center().X < center.X ? label.Left : label.Right,
+                              label.Center().Y < center.Y ? label.Top : label.Bottom};
+        const int radius = Circle_.Width() / 2;
+        return PointDistance(nearest, center) < radius + Rim_ && PointDistance(farthest, center) > radius;
+    }
+
+    /// Puts the label in its standard place, or straight out from there beyond the regions.
+    void SendHome(TMapSite& site) const {
+        constexpr int kGap = 2;
+        LayoutSite(site);
+        if (PointDistance(site.TickAnchor, Circle_.Center()) < Circle_.Width() / 2 + Rim_)
+            site.Bounds.Move(PointOnEllipse(Circle_.Grown(Rim_ + kGap), site.AngleOf(site.Position)) - site.TickAnchor);
+    }
+
+private:
+    TRect Circle_;
+    int Rim_ = 0;
+};
+
+void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack) {
+    if (disc.RimCovers(site.Bounds))
+        disc.SendHome(site);
+    TRect place = stack.FindPlace(site.Bounds);
+    if (disc.RimCovers(place)) {
+        disc.SendHome(site);
+        place = stack.FindPlace(site.Bounds);
+    }
+    stack.Take(place, std::abs(place.Top - site.Bounds.Top));
+    site.Bounds = place;
+}
+
+} // namespace
+
+void ArrangeSiteLabelsLinear(TMapBone& map) {
+    Occupancy taken;
+    LabelStack stack(taken, kLinearOverlap, Occupancy::kUp, kLeft);
+    const TMapSite* neighbour = nullptr;
+    for (TMapSite& site : SitesByFallingPosition(map)) {
+        if (neighbour)
+            MoveRectTo(site.Bounds, {site.Bounds.Left, StaircaseTop(site, *neighbour, map.LineRect.Top)});
+        site.Bounds = stack.FindPlace(site.Bounds);
+        stack.Take(site.Bounds);
+        neighbour = &site;
+    }
+    map.Invalidate();
+}
+
+void ArrangeSiteLabelsCircular(TMapBone& map) {
+    const MapDisc disc(map);
+    Occupancy taken;
+    Refs<TMapSite> sites = SitesByFallingPosition(map);
+    const auto stackQuadrant = [&](Quadrant quadrant, Occupancy::Direction direction, Side side) {
+        LabelStack stack(taken, kCircularOverlap, direction, side);
+        for (TMapSite& site : sites)
+            if (site.MapQuadrant() == quadrant)
+                StackOutside(disc, site, stack);
+    };
+
+    // Each quadrant begins with the site that is nearest to three or nine o'clock.
+    stackQuadrant(Quadrant::UpperRight, Occupancy::kUp, kRight);
+    stackQuadrant(Quadrant::LowerLeft, Occupancy::kDown, kLeft);
+    std::ranges::reverse(sites);
+    stackQuadrant(Quadrant::LowerRight, Occupancy::kDown, kRight);
+    stackQuadrant(Quadrant::UpperLeft, Occupancy::kUp, kLeft);
+
+    if (!sites.empty())
+        map.Surface()->Modified = true;
+    map.Invalidate();
+}
+
+void ArrangeSiteLabels(TMapBone& map) {
+    if (map.IsCircular())
+        ArrangeSiteLabelsCircular(map);
+    else
+        ArrangeSiteLabelsLinear(map);
+}
+
+void RecalcLabelPositions(TMapBone& map) {
+    for (TMapSite& site : map.Sites())
+        if (site.Selected())
+            LayoutSite(site);
+    for (TGeneSeg& region : map.Regions())
+        if (region.Selected())
+            LayoutRegion(region);
+    ArrangeSiteLabels(map);
+}
+
+void RaiseRegionsAndLabels(TMapBone& map) {
+    map.Surface()->BringToFront([](const TDrawObject& object) {
+        return dynamic_cast<const TGeneSeg*>(&object) || dynamic_cast<const TMapLabel*>(&object);
+    });
+}
+
+} // namespace korvitan

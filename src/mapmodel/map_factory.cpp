@@ -1,0 +1,91 @@
+#include "mapmodel/map_factory.h"
+
+#include "drawing/objects/object_list.h"
+#include "drawing/surface/draw_surface.h"
+#include "mapmodel/map_context.h"
+#include "mapmodel/map_host.h"
+#include "mapmodel/objects/doc_info.h"
+#include "mapmodel/objects/map_bone.h"
+#include "mapmodel/objects/map_label.h"
+#include "platform/stored_text.h"
+
+#include <array>
+
+namespace korvitan {
+namespace {
+
+/// One of a map's title labels. Heights count down from the middle of a circular map.
+struct Title {
+    LabelRole Role;
+    QPointer<TMapLabel> TMapBone::*Label;
+    int NewTop;
+    int PlacedMiddle;
+};
+
+constexpr std::array<Title, 2> kTitles{{
+    {LabelRole::MapName, &TMapBone::NameLabel, -35, -30},
+    {LabelRole::MapSize, &TMapBone::SizeLabel, -10, -5},
+}};
+
+/// How much lower they stand on a linear map.
+constexpr int kNewLinearDrop = 80;
+constexpr int kPlacedLinearDrop = 64;
+
+std::string TitleCaption(const TMapBone& map, LabelRole role) {
+    return role == LabelRole::MapName ? map.MapName : std::to_string(map.MapSize) + " bp";
+}
+
+void AddTitleLabel(TMapBone& map, const Title& title) {
+    TMapLabel& label = map.Surface()->AddObject(CloneObject(*Context().MapLabelTemplate));
+    label.Role = title.Role;
+    label.LabelFont = map.Surface()->Font;
+    label.SetCaption(TitleCaption(map, title.Role));
+    label.LabelMapId = map.MapId;
+    label.LabelMap = &map;
+    map.*title.Label = &label;
+
+    const int top = title.NewTop + (map.IsCircular() ? 0 : kNewLinearDrop);
+    MoveRectTo(label.Bounds, map.Bounds.Center() + TPoint{-label.Bounds.Width() / 2, top});
+}
+
+} // namespace
+
+void EnsureDocInfo(TCustomDrawSurface& surface) {
+    if (surface.Objects<TDocInfo>().empty())
+        surface.InsertObject(CloneObject(*Context().DocInfoTemplate), 0);
+}
+
+TMapBone& NewMapBone(TCustomDrawSurface& surface, std::string_view name) {
+    TMapBone& map = surface.AddObject(CloneObject(*Context().MapBoneTemplate));
+    map.InitMapBone(Context().NewMapParams);
+    map.MapName = FitStoredText(name, TMapBone::kMaxName);
+    map.MapId = ++HostOf(surface).NextMapId;
+    for (const Title& title : kTitles)
+        AddTitleLabel(map, title);
+
+    surface.RelinkObjects({map, *map.NameLabel, *map.SizeLabel});
+    surface.Modified = true;
+    MakeCurrent(map);
+    return map;
+}
+
+void UpdateTitleCaptions(TMapBone& map) {
+    for (const Title& title : kTitles) {
+        if (TMapLabel* label = map.*title.Label) {
+            const TPoint middle = label->Bounds.Center();
+            label->SetCaption(TitleCaption(map, title.Role));
+            CenterRectOn(label->Bounds, middle);
+        }
+    }
+    map.Invalidate();
+}
+
+void PlaceTitleLabels(TMapBone& map) {
+    const int drop = map.IsCircular() ? 0 : kPlacedLinearDrop;
+    for (const Title& title : kTitles)
+        if (TMapLabel* label = map.*title.Label)
+            CenterRectOn(label->Bounds, map.Bounds.Center() + TPoint{0, title.PlacedMiddle + drop});
+    map.Invalidate();
+}
+
+} // namespace korvitan

@@ -1,0 +1,95 @@
+#include "mapmodel/map_relayout.h"
+
+#include "mapmodel/label_layout.h"
+#include "mapmodel/objects/gene_label.h"
+#include "mapmodel/objects/map_bone.h"
+#include "mapmodel/objects/map_site.h"
+#include "mapmodel/regions.h"
+
+#include <algorithm>
+
+namespace korvitan {
+namespace {
+
+/// How far a coordinate goes when the edges at `low` and `high` go by their shifts. Beyond an edge it goes with it.
+int ShiftBetween(int value, int low, int high, int lowShift, int highShift) {
+    const double share = std::clamp(static_cast<double>(value - low) / std::max(high - low, 1), 0.0, 1.0);
+    return Round(lowShift * (1 - share)) + Round(highShift * share);
+}
+
+TPoint ScalePointForResize(TPoint point, const TRect& from, const TRect& to) {
+    return point + TPoint{ShiftBetween(point.X, from.Left, from.Right, to.Left - from.Left, to.Right - from.Right),
+                          ShiftBetween(point.Y, from.Top, from.Bottom, to.Top - from.Top, to.Bottom - from.Bottom)};
+}
+
+void RescaleSiteLabels(TMapBone& map, const TRect& before) {
+    for (TMapSite& site : map.Sites()) {
+        site.FollowMap(map);
+        LayoutSitePoints(site);
+        MoveRectTo(site.Bounds, ScalePointForResize(site.Bounds.TopLeft(), before, map.Bounds));
+    }
+}
+
+void SlideSiteLabels(TMapBone& map) {
+    for (TMapSite& site : map.Sites()) {
+        const TPoint tickBefore = site.TickStart;
+        site.FollowMap(map);
+        LayoutSitePoints(site);
+        site.Bounds.Move(site.TickStart - tickBefore);
+        site.Reserved.Rect.Move(site.TickStart - tickBefore);
+    }
+}
+
+/// For a region that was on the line already: it keeps its distance from it, and its label goes with its middle.
+void SlideRegion(TGeneSeg& region, const TMapBone& map) {
+    const TPoint middleBefore = region.Bounds.Center();
+    const TPoint drop{0, map.LineRect.Top - region.MapLineRect.Top};
+    region.Bounds.Move(drop);
+    region.MapMoved(drop);
+    region.FollowMap(map);
+    LayoutRegion(region);
+    if (region.NameLabel)
+        region.NameLabel->Bounds.Move(region.Bounds.Center() - middleBefore);
+}
+
+void RefitRegions(TMapBone& map) {
+    bool anyPlaced = false;
+    for (TGeneSeg& region : map.Regions()) {
+        if (!map.IsCircular() && !region.OnCircularMap()) {
+            SlideRegion(region, map);
+            continue;
+        }
+        region.FollowMap(map);
+        PlaceRegion(region);
+        anyPlaced = true;
+    }
+    if (!anyPlaced)
+        return;
+    if (map.IsCircular())
+        ArrangeRegionLabelsCircular(map);
+    else
+        ArrangeRegionsLinear(map);
+}
+
+} // namespace
+
+void RelayoutMapParts(TMapBone& map) {
+    for (TMapSite& site : map.Sites()) {
+        site.FollowMap(map);
+        LayoutSite(site);
+        if (site.Origin == SiteOrigin::SiteSearch)
+            site.Keep = false;
+    }
+    RefitRegions(map);
+    ArrangeSiteLabels(map);
+}
+
+void StretchMapParts(TMapBone& map, const TRect& before) {
+    if (map.IsCircular())
+        RescaleSiteLabels(map, before);
+    else
+        SlideSiteLabels(map);
+    RefitRegions(map);
+}
+
+} // namespace korvitan

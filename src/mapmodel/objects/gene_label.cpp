@@ -1,0 +1,12 @@
+#include "mapmodel/objects/gene_label.h"
+
+#include "platform/archive.h"
+
+namespace korvitan {
+
+void TGeneLabel::Transfer(Archive& tail) {
+    TTextLabel::Transfer(tail);
+    tail.Int16(LabelMapId);
+}
+
+} // namespace korvitan
