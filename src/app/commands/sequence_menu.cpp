@@ -1,0 +1,59 @@
+#include "app/commands/menus.h"
+#include "app/commands/report_commands.h"
+#include "app/draw_child.h"
+#include "app/main_form.h"
+#include "app/text_map_form.h"
+
+namespace korvitan {
+namespace {
+
+void ShowSequenceWithMap1Click(TDrawChild& window) {
+    window.ToggleSequencePane();
+}
+
+void ComplementSequence1Click(TMainForm& form) {
+    if (TTextMapForm* window = form.ActiveTextWindow())
+        window->ComplementText();
+}
+
+Handler Translate(std::optional<int> frame) {
+    return OnCurrentMap([frame](TMainForm& form, TMapBone& map) { ShowTranslation(form, map, frame); });
+}
+
+} // namespace
+
+MenuItem SequenceMenu() {
+    using enum Need;
+    const Needs sequenceMap = MapWindow | Sequence;
+    return Submenu(
+        "Sequence1", "&Sequence", {},
+        {
+            {"ChooseEnzymes1", "Choose &Enzymes...", sequenceMap | Library, nullptr, "Ctrl+Y"},
+            Submenu("EnzymeFilters1", "Enzyme &Filters", sequenceMap | Library, {kSeparator}),
+            kSeparator,
+            {"ShowSequence1", "View &Sequence", sequenceMap, OnCurrentMap(ShowSequence), "Ctrl+F1"},
+            {"ShowSequenceWithMap1", "S&how Sequence With Map", sequenceMap, OnMapWindow(ShowSequenceWithMap1Click),
+             "Ctrl+F2"},
+            {"RestrictionSitesSummary1", "&Restriction Site Summary", sequenceMap, OnCurrentMap(ShowFullSummary)},
+            {"ShowSitesWithSequence1", "Restriction Site Summary &With Sequence...", sequenceMap,
+             OnCurrentMap(ShowSitesAndSequence)},
+            kSeparator,
+            {"ComplementSequence1", "Complement Sequence", EditableText, ComplementSequence1Click},
+            Submenu("Translate1", "Translate", sequenceMap,
+                    {
+                        {"Frame11", "Frame 1", sequenceMap, Translate(1)},
+                        {"Frame21", "Frame 2", sequenceMap, Translate(2)},
+                        {"Frame31", "Frame 3", sequenceMap, Translate(3)},
+                        {"Frame12", "Frame -1", sequenceMap, Translate(-1)},
+                        {"Frame22", "Frame -2", sequenceMap, Translate(-2)},
+                        {"Frame32", "Frame -3", sequenceMap, Translate(-3)},
+                        {"AllSixFrames1", "All Six Frames", sequenceMap, Translate(std::nullopt)},
+                    }),
+            {"FindORFs1", "Find ORFs...", sequenceMap, nullptr},
+            {"FindSequence1", "Find Sequence...", Child | Sequence, nullptr},
+            kSeparator,
+            {"EditEnzymeLibrary1", "&Edit Enzyme Library...", Library, nullptr},
+        });
+}
+
+} // namespace korvitan

@@ -1,0 +1,39 @@
+// The pieces from which the dialogs are put together, so that they look alike and read like their layout.
+#pragma once
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <initializer_list>
+#include <variant>
+
+namespace korvitan {
+
+using FormPart = std::variant<QWidget*, QLayout*>;
+
+/// Side by side from the left, and one below the other.
+QHBoxLayout* Row(std::initializer_list<FormPart> parts);
+QVBoxLayout* Column(std::initializer_list<FormPart> parts);
+
+/// Labelled fields, one to a line.
+QFormLayout* Fields(std::initializer_list<std::pair<QString, FormPart>> fields);
+
+QGroupBox* Group(const QString& caption, QLayout* content);
+
+/// A label that shows its text as it stands, whatever a name from a file has put into it.
+QLabel* PlainLabel(const char* objectName, const QString& text = {});
+
+/// The bold line at the top of a dialog.
+QLabel* Heading(const char* objectName, const QString& text = {});
+
+/// An edit as wide as a position needs.
+QLineEdit* NumberEdit(const char* objectName, const QString& text = {});
+
+/// Gives the dialog its parts, one below the other, and the fixed size that they need. The Tab key visits the controls
+/// in the order in which they are laid out.
+void SetContent(QDialog& dialog, std::initializer_list<FormPart> parts);
+
+} // namespace korvitan

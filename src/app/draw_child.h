@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/child_window.h"
+#include "drawing/objects/draw_object.h"
+#include "mapmodel/map_host.h"
+
+class QSplitter;
+
+namespace korvitan {
+
+class SequencePane;
+class TMemoObject;
+
+/// The window of one map document: its drawing and, on demand, the sequence pane above it. It closes without asking.
+class TDrawChild : public ChildWindow, public MapHost {
+public:
+    /// The drawing starts with its document record, and without a name.
+    TDrawChild(TMainForm& mainForm, const QString& caption);
+    ~TDrawChild() override;
+
+    TCustomDrawSurface& DrawSurface() const { return *DrawSurface_; }
+
+    bool PaneShown() const override;
+    void ToggleSequencePane();
+    SequencePane& PaneEditor() const { return *PaneEditor_; }
+
+    void CurrentMapChanged() override;
+    void FormActivate() override;
+
+    /// Scrolls to the maps with their labels, as far as the window allows.
+    void ShowMaps();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void DrawSurface1MouseDown(const MouseEvent& event);
+    void DrawSurface1MouseMove(const MouseEvent& event);
+    void DrawSurface1MouseUp(const MouseEvent& event);
+    void DrawSurface1Click();
+    void TrackMouseDelta(TPoint point);
+    void EditObjectUnderMouse();
+    void ObjectsRead(const Refs<TDrawObject>& read, bool replaced);
+    void ShowPopupMenu(QPoint screenPoint);
+
+    QSplitter* SplitBar_;
+    SequencePane* PaneEditor_;
+    TCustomDrawSurface* DrawSurface_;
+
+    TPoint LastMouse_;
+    bool DblClickPending_ = false;
+    QPointer<TMemoObject> ActiveNote_; ///< The free note made last; a press outside it ends its editing.
+};
+
+} // namespace korvitan

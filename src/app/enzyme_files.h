@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sequence/enzyme_filter.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace korvitan {
+
+/// The enzyme library and the named enzyme filters, whose files lie in the current directory. The enzymes themselves
+/// go into the map context.
+class EnzymeFiles {
+public:
+    QString EnzLibFileName = "QXenz";
+    QString EnzFilterFileName = "QXfilt";
+
+    /// In the order of the Enzyme Filters menu.
+    std::vector<TEnzymeFilter> EnzymeFilterList;
+
+    /// Both tell the user, once, when their file is missing or parts of it had to be left out.
+    void LoadLibrary();
+    void LoadEnzymeFilters();
+
+    /// Throws when the file cannot be written.
+    void SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) const;
+
+    /// True until a library with at least one enzyme has been loaded.
+    bool EnzLibUnusable() const { return EnzLibUnusable_; }
+
+    /// How many lines of the library file the last load could not use.
+    int SkippedLines() const { return SkippedLines_; }
+
+private:
+    bool EnzLibUnusable_ = true;
+    int SkippedLines_ = 0;
+};
+
+} // namespace korvitan

@@ -1,0 +1,118 @@
+#include "app/app_fixture.h"
+#include "app/commands/document_commands.h"
+#include "mapmodel/objects/doc_info.h"
+#include "mapmodel/objects/gene_label.h"
+#include "mapmodel/objects/gene_seg.h"
+#include "mapmodel/objects/map_label.h"
+#include "mapmodel/objects/map_site.h"
+
+namespace korvitan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Documents = AppTest;
+
+TEST_F(Documents, ASavedMapOpensLinkedSearchedAndWithItsPane) {
+    const size_t sites = OpenExample().Sites().size();
+    const std::vector<TCutEntry> cuts = Map().Cuts.Entries;
+    RunWithFile("FileSaveItem", "plasmid");
+    EXPECT_EQ(MapWindow().windowTitle(), Folder.filePath("plasmid.kvx"));
+    Run("FileCloseItem");
+
+    RunWithFile("FileOpenItem", "plasmid.kvx");
+    EXPECT_EQ(Map().Sites().size(), sites);
+    EXPECT_EQ(Map().Cuts.Entries, cuts);
+    EXPECT_TRUE(Map().NameLabel && Map().Regions().front().get().NameLabel);
+    EXPECT_TRUE(MapWindow().PaneShown());
+    EXPECT_EQ(MapWindow().NextMapId, 1);
+
+    Run("FileSaveItem");
+    EXPECT_THAT(User.Messages, IsEmpty());
+}
+
+TEST_F(Documents, APlacedDocumentKeepsItsMapApart) {
+    const TMapBone& first = OpenExample();
+    const size_t parts = first.Parts().size();
+    RunWithFile("FileSaveAsItem", "a.kvx");
+    RunWithFile("Place1", "a.kvx");
+    EXPECT_NE(Map().MapId, first.MapId);
+    EXPECT_EQ(first.Parts().size(), parts);
+    EXPECT_EQ(Map().Parts().size(), parts);
+    EXPECT_EQ(Surface().Objects<TDocInfo>().size(), 1u);
+}
+
+TEST_F(Documents, AnUnreadableFileLeavesNoWindowAndADamagedOneIsNotOverwritten) {
+    WriteFile("junk.kvx", "\x05\x01junk");
+    RunWithFile("FileOpenItem", "junk.kvx");
+    RunWithFile("FileOpenItem", "missing.kvx");
+    EXPECT_EQ(User.Messages.size(), 2);
+    EXPECT_THAT(Form->Children(), IsEmpty());
+
+    OpenExample();
+    RunWithFile("FileSaveAsItem", "cut.kvx");
+    const QByteArray damaged = ReadFile("cut.kvx").chopped(100);
+    WriteFile("cut.kvx", damaged);
+    Run("FileCloseItem");
+    RunWithFile("FileOpenItem", "cut.kvx");
+    EXPECT_EQ(Map().MapSize, 4923);
+    Run("FileSaveItem");
+    EXPECT_EQ(ReadFile("cut.kvx"), damaged);
+}
+
+TEST_F(Documents, TheCommandLineDocumentReplacesTheNewMapUnlessThatIsCancelled) {
+    OpenExample();
+    RunWithFile("FileSaveAsItem", "a.kvx");
+    Run("FileCloseItem");
+
+    OpenCommandLineFile(*Form, Folder.filePath("a.kvx"));
+    EXPECT_THAT(Form->Children(), IsEmpty());
+
+    User.Dialogs.emplace_back([](QDialog& dialog) { Click(dialog, "OKBtn"); });
+    OpenCommandLineFile(*Form, Folder.filePath("a.kvx"));
+    EXPECT_EQ(Surface().Objects<TMapBone>().size(), 1u);
+    EXPECT_EQ(Map().MapSize, 4923);
+}
+
+TEST_F(Documents, MapsAndTextsArePrinted) {
+    OpenExample();
+    User.PdfFiles = {Folder.filePath("map.pdf"), Folder.filePath("report.pdf")};
+    Run("P1");
+    Run("RestrictionSitesSummary1");
+    Run("P1");
+    EXPECT_TRUE(ReadFile("map.pdf").startsWith("%PDF"));
+    EXPECT_TRUE(ReadFile("report.pdf").startsWith("%PDF"));
+}
+
+TEST_F(Documents, ATextFileOpensOnceAndKeepsItsEncodingLineEndsAndABackup) {
+    const QByteArray original = "5 \xB5g\xA0"
+                                "DNA\r\n";
+    WriteFile("notes.txt", original);
+    RunWithFile("OpenText1", "notes.txt");
+    RunWithFile("OpenText1", "notes.txt");
+    EXPECT_EQ(Form->Children().size(), 1u);
+
+    TextWindow().Editor().insertPlainText("Cut\n");
+    Run("FileSaveItem");
+    EXPECT_EQ(ReadFile("notes.txt"), "Cut\r\n" + original);
+    EXPECT_EQ(ReadFile("notes.BAK"), original);
+}
+
+TEST_F(Documents, AChangedTextClosesOnYesOnlyWhenItWasSaved) {
+    Run("NewText1");
+    TextWindow().Editor().insertPlainText("ACGT");
+
+    User.Answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+    Run("FileCloseItem");
+    EXPECT_THAT(User.Messages, ElementsAre("Data has changed, do you wish to save?"));
+    RunWithFile("FileCloseItem", "no/such/folder.txt");
+    EXPECT_EQ(Form->Children().size(), 1u);
+
+    RunWithFile("FileCloseItem", "kept.txt");
+    EXPECT_THAT(Form->Children(), IsEmpty());
+    EXPECT_EQ(ReadFile("kept.txt"), "ACGT");
+}
+
+} // namespace
+} // namespace korvitan

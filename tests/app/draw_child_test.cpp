@@ -1,0 +1,89 @@
+#include "app/app_fixture.h"
+#include "app/sequence_pane.h"
+#include "drawing/objects/ellipse.h"
+#include "mapmodel/objects/map_site.h"
+#include "mapmodel/objects/memo_object.h"
+#include "mapmodel/regions.h"
+#include "mapmodel/sites.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace korvitan {
+namespace {
+
+using MapWindows = AppTest;
+
+TEST_F(MapWindows, TheStatusLineShowsThePositionUnderTheMouse) {
+    NewMap();
+    TestMouse(Surface()).MoveTo({400, 150});
+    EXPECT_EQ(TextOf(*Form, "StatusLine"), "Untitled Map:2500");
+
+    NewMap(MapShape::Linear);
+    TestMouse(Surface()).MoveTo({40, 100});
+    EXPECT_EQ(TextOf(*Form, "StatusLine"), "Untitled Map:-200");
+
+    Form->CreateMapWindow("empty");
+    TestMouse(Surface()).MoveTo({40, 100});
+    EXPECT_EQ(TextOf(*Form, "StatusLine"), "No map selected");
+}
+
+TEST_F(MapWindows, ClickedSitesAndRegionsSelectAFragmentInTheStatusLineAndThePane) {
+    TMapBone& map = OpenSequence(QByteArray(299, 'A') + QByteArray(600, 'C') + QByteArray(101, 'A'));
+    const TMapSite& high = AddSite(map, "B", 900);
+    const TMapSite& low = AddSite(map, "A", 300);
+    const TGeneSeg& region = AddRegion(map, "R", {200, 700}, 120);
+    TestMouse mouse(Surface());
+
+    mouse.Click(high.Bounds.Center() + TPoint{5, 0});
+    EXPECT_EQ(TextOf(*Form, "SelectionPanel"), "900(B)");
+
+    mouse.ShiftClick(low.Bounds.Center() + TPoint{5, 0});
+    EXPECT_EQ(TextOf(*Form, "SelectionPanel"), "300(A) -> 900(B) => 600");
+    EXPECT_EQ(map.FragmentSelection.From, 300);
+    EXPECT_EQ(map.FragmentSelection.To, 900);
+    Run("CopySequence1");
+    EXPECT_EQ(QApplication::clipboard()->text(), QString(600, 'C'));
+
+    mouse.Click(region.Bounds.Center());
+    EXPECT_EQ(TextOf(*Form, "SelectionPanel"), "200(R) -> 700(R) => 500");
+}
+
+TEST_F(MapWindows, ThePaneFollowsTheCurrentMap) {
+    OpenSequence("GGGGCCCC");
+    RunWithFile("FileSaveAsItem", "other.kvx");
+    OpenSequence("AAAATTTT");
+    EXPECT_TRUE(MapWindow().PaneEditor().toPlainText().endsWith("\nAAAATTTT"));
+    RunWithFile("Place1", "other.kvx");
+    EXPECT_TRUE(MapWindow().PaneEditor().toPlainText().endsWith("\nGGGGCCCC"));
+
+    Run("ShowSequenceWithMap1");
+    EXPECT_FALSE(Form->Item("ShowSequenceWithMap1").isChecked());
+    EXPECT_FALSE(Enabled("CopySequence1"));
+}
+
+TEST_F(MapWindows, ArrowKeysNudgeTheSelectionButNotWhileANoteIsTyped) {
+    NewMap();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    TestMouse mouse(Surface());
+    Click(*Form, "Tool1");
+    mouse.Drag({400, 300}, {450, 340});
+    const TEllipse& ellipse = Surface().Objects<TEllipse>().at(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(ellipse.Bounds.TopLeft(), (TPoint{401, 300}));
+
+    Click(*Form, "TextButton");
+    mouse.Click({400, 400});
+    const TMemoObject& note = Surface().Objects<TMemoObject>().at(0);
+    Surface().Select(Surface().Objects<TEllipse>().at(0));
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(note.Text(), "a");
+    EXPECT_EQ(note.Bounds, (TRect{400, 400, 560, 460}));
+    EXPECT_EQ(ellipse.Bounds.TopLeft(), (TPoint{401, 300}));
+}
+
+} // namespace
+} // namespace korvitan

@@ -1,0 +1,138 @@
+#include "app/app_fixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace korvitan {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class MainForm : public AppTest {
+protected:
+    std::vector<std::string> EnabledItems() const {
+        std::vector<std::string> names;
+        for (const QAction* menu : Form->menuBar()->actions())
+            for (const QAction* item : menu->menu()->actions())
+                if (item->isEnabled() && !item->isSeparator())
+                    names.push_back(item->objectName().toStdString());
+        return names;
+    }
+
+    bool ButtonEnabled(const char* name) const { return Find<QToolButton>(*Form, name).isEnabled(); }
+};
+
+TEST_F(MainForm, StartsSilentlyAndOffersOnlyWhatNeedsNoWindow) {
+    EXPECT_THAT(User.Messages, IsEmpty());
+    EXPECT_THAT(EnabledItems(), UnorderedElementsAre("ImportSequence1", "FileNewItem", "NewText1", "FileOpenItem",
+                                                     "OpenText1", "Preferences1", "FileExitItem", "PasteTextAsMap1",
+                                                     "EditEnzymeLibrary1", "Help2", "HelpAboutItem"));
+    EXPECT_TRUE(ButtonEnabled("Save2"));
+    EXPECT_FALSE(ButtonEnabled("Tool1"));
+}
+
+TEST_F(MainForm, EnablingFollowsTheActiveWindowAndItsMap) {
+    NewMap();
+    EXPECT_TRUE(Enabled("SiteList2"));
+    EXPECT_FALSE(Enabled("RestrictionSitesSummary1"));
+    EXPECT_FALSE(Enabled("Undo2"));
+    EXPECT_EQ(Form->Item("Circularize2").text(), "Linearize...");
+
+    OpenExample(MapShape::Linear);
+    EXPECT_TRUE(Enabled("ChooseEnzymes1"));
+    EXPECT_TRUE(Enabled("CopySequence1"));
+    EXPECT_TRUE(ButtonEnabled("SpeedButton11"));
+    EXPECT_EQ(Form->Item("Circularize2").text(), "Circularize");
+
+    Run("RestrictionSitesSummary1");
+    EXPECT_TRUE(Enabled("Undo2"));
+    EXPECT_FALSE(Enabled("ComplementSequence1"));
+    EXPECT_FALSE(Enabled("SiteList2"));
+
+    Run("NewText1");
+    EXPECT_TRUE(Enabled("ComplementSequence1"));
+}
+
+TEST_F(MainForm, ClosingAWindowHandsOverToTheNextAndLeavesNoCurrentMapBehind) {
+    const TMapBone* first = &NewMap();
+    OpenExample();
+    Run("FileCloseItem");
+    EXPECT_EQ(Context().CurrentMap, first);
+
+    Run("FileCloseItem");
+    EXPECT_EQ(Context().CurrentMap, nullptr);
+    EXPECT_FALSE(Enabled("FileCloseItem"));
+    EXPECT_THAT(User.Messages, IsEmpty());
+}
+
+TEST_F(MainForm, AWindowWithoutAMapDoesNotReachIntoAnother) {
+    OpenExample();
+    TDrawChild& withMap = MapWindow();
+    TDrawChild& empty = Form->CreateMapWindow("empty");
+    Form->Activate(withMap);
+    Form->Activate(empty);
+    EXPECT_EQ(Context().CurrentMap, nullptr);
+    EXPECT_FALSE(Enabled("FindSequence1"));
+}
+
+TEST_F(MainForm, CancellingTheExitKeepsEveryWindow) {
+    NewMap();
+    Run("NewText1");
+    TextWindow().Editor().insertPlainText("ACGT");
+    User.Answers = {Answer::Cancel};
+    Run("FileExitItem");
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->Children().size(), 2u);
+}
+
+TEST_F(MainForm, MissingEnzymeFilesAreReportedAndDisableTheEnzymeCommands) {
+    QFile::remove("QXenz");
+    QFile::remove("QXfilt");
+    Restart();
+    EXPECT_THAT(User.Messages, ElementsAre("Enzyme library not found.", "Enzyme filters not found."));
+    OpenExample();
+    EXPECT_FALSE(Enabled("ChooseEnzymes1"));
+    EXPECT_FALSE(Enabled("EditEnzymeLibrary1"));
+}
+
+TEST_F(MainForm, SkippedLibraryLinesAreReportedOnce) {
+    WriteFile("QXenz", "EcoRI,GAATTC,1,5\nBad,GAXTTC,1,5\nWorse\n");
+    Restart();
+    EXPECT_THAT(User.Messages, ElementsAre("2 lines of the enzyme library were skipped, the first of them line 2."));
+    EXPECT_EQ(Context().Enzymes().EnzymeCount(), 1);
+}
+
+TEST_F(MainForm, PreferencesAreCheckedStoredAndReadAgain) {
+    Run("Preferences1", [](QDialog& dialog) {
+        Click(dialog, "r2");
+        Click(dialog, "seqViewCheck");
+        Type(dialog, "Edit1", "two");
+        Click(dialog, "OKBtn");
+        EXPECT_TRUE(dialog.isVisible());
+        Type(dialog, "Edit1", "2");
+        Click(dialog, "OKBtn");
+    });
+    Restart();
+    EXPECT_EQ(Form->Pref(),
+              (Preferences{.SiteCutOff = 2, .ShowSeqView = false, .OnOpenSequence = OpenSequenceAs::Circular}));
+    EXPECT_EQ(NewMap().MapFilter.CountLimit, 2);
+}
+
+TEST_F(MainForm, NonsenseInTheSettingsGivesTheDefaultsAndUnusedKeysSurvive) {
+    QDir().mkpath(QFileInfo(Settings::FileName()).path());
+    WriteFile(Settings::FileName(),
+              "[MRU]\n1=a.kvx\n[Pref]\nSiteCutOff=70000\nShowSites=x\nOnOpenSequence=9\nShowMap=7\n");
+    Restart();
+    EXPECT_EQ(Form->Pref(), (Preferences{.ShowMap = 2, .MRUList = {"", "a.kvx"}}));
+
+    Run("FileExitItem");
+    EXPECT_THAT(ReadFile(Settings::FileName()).toStdString(),
+                AllOf(HasSubstr("0=\n1=a.kvx\n2=\n3=\n"), HasSubstr("ShowMap=2\n"), HasSubstr("ShowSites=1\n")));
+}
+
+} // namespace
+} // namespace korvitan

@@ -1,0 +1,113 @@
+#include "app/app_fixture.h"
+#include "mapmodel/objects/gene_seg.h"
+#include "mapmodel/objects/map_label.h"
+#include "mapmodel/objects/map_site.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace korvitan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using NewMaps = AppTest;
+
+TEST_F(NewMaps, WithoutSequenceAreNumberedAndPlacedByShape) {
+    EXPECT_EQ(NewMap().Bounds, (TRect{150, 50, 350, 250}));
+    EXPECT_EQ(MapWindow().windowTitle(), "NONAME1");
+    EXPECT_EQ(NewMap(MapShape::Linear).Bounds, (TRect{50, 200, 550, 202}));
+    EXPECT_EQ(Surface().FileName, "NONAME2.tmp");
+}
+
+TEST_F(NewMaps, TheDialogKeepsScaleAndScreenInStepWithoutTouchingWhatIsTyped) {
+    Run("FileNewItem", [](QDialog& dialog) {
+        Type(dialog, "EditScreen", "240");
+        EXPECT_EQ(TextOf(dialog, "EditScale"), "13.26");
+        Click(dialog, "RadioLinear");
+        EXPECT_EQ(TextOf(dialog, "EditScreen"), "500");
+        EXPECT_EQ(TextOf(dialog, "EditScale"), "20.00");
+        Type(dialog, "EditScale", "0.5");
+        EXPECT_EQ(TextOf(dialog, "EditScale"), "0.5");
+        EXPECT_EQ(TextOf(dialog, "EditScreen"), "20000");
+        Type(dialog, "EditScreen", "241");
+        Click(dialog, "OKBtn");
+    });
+    EXPECT_EQ(Map().Bounds.Width(), 240);
+    EXPECT_THAT(User.Messages, IsEmpty());
+}
+
+TEST_F(NewMaps, TheDialogRefusesImpossibleNumbers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"EditSize", "0"}, {"EditSize", "1e3"}, {"EditScreen", "1"}, {"EditScreen", "40000"}, {"EditScale", "x"}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.second);
+        User.Messages.clear();
+        Run("FileNewItem", [&](QDialog& dialog) {
+            Type(dialog, entry.first, entry.second);
+            Click(dialog, "OKBtn");
+            EXPECT_TRUE(dialog.isVisible());
+        });
+        EXPECT_EQ(User.Messages.size(), 1);
+        EXPECT_THAT(Form->Children(), IsEmpty());
+    }
+}
+
+TEST_F(NewMaps, FromAFileHaveItsFeaturesAndUniqueCuttersInView) {
+    const TMapBone& map = OpenExample();
+    EXPECT_EQ(map.Bounds, (TRect{100, 70, 300, 270}));
+    EXPECT_EQ(map.SizeLabel->Caption, "4923 bp");
+    EXPECT_EQ(map.Regions().size(), 13u);
+    EXPECT_TRUE(MapWindow().PaneShown());
+    EXPECT_TRUE(std::ranges::any_of(
+        map.Sites(), [](const TMapSite& site) { return site.SiteName == "EcoRI" && site.Position == 2293; }));
+    EXPECT_TRUE(std::ranges::all_of(
+        map.Sites(), [&](const TMapSite& site) { return Surface().ToViewport(site.Bounds.TopLeft()).x() >= 0; }));
+}
+
+TEST_F(NewMaps, ReadingFaultsAreReportedInTheirOwnWords) {
+    RunWithFile("ImportSequence1", "missing.seq");
+    EXPECT_THAT(Form->Children(), IsEmpty());
+
+    const TMapBone& map = OpenSequence(QByteArray(64'000, 'A'));
+    EXPECT_EQ(map.MapSize, 63'999);
+    EXPECT_THAT(User.Messages.mid(0, 1), ElementsAre("Sorry, an error occurred, file not read. Error=-1."));
+    EXPECT_TRUE(User.Messages.contains("Sequence too long, only 63999bp was read."));
+}
+
+TEST_F(NewMaps, FromTheClipboardKeepOnlyBasesAndSayWhenTheTextWasCut) {
+    QGuiApplication::clipboard()->clear();
+    Run("PasteTextAsMap1");
+    EXPECT_THAT(User.Messages, ElementsAre("There is no text on the Clipboard"));
+
+    QGuiApplication::clipboard()->setText("1 gaattc 61\nAAGG-TT");
+    Run("PasteTextAsMap1");
+    EXPECT_EQ(Map().Sequence, "gaattcAAGGTT");
+    EXPECT_EQ(Map().SeqHeader, "Map created from text in the clipboard (12) bp");
+    EXPECT_EQ(Map().Bounds.Width(), 400);
+
+    User.Messages.clear();
+    QGuiApplication::clipboard()->setText(QString(40'000, 'A'));
+    Run("PasteTextAsMap1");
+    EXPECT_EQ(Map().MapSize, 32'767);
+    EXPECT_EQ(User.Messages.size(), 1);
+}
+
+TEST_F(NewMaps, TheToolPutsAFurtherMapAtTheClickedPoint) {
+    NewMap();
+    Click(*Form, "Tool5");
+    User.Dialogs.emplace_back([](QDialog& dialog) {
+        Click(dialog, "RadioLinear");
+        Click(dialog, "OKBtn");
+    });
+    TestMouse(Surface()).Click({80, 400});
+    EXPECT_EQ(Surface().Objects<TMapBone>().size(), 2u);
+    EXPECT_EQ(Map().MapId, 2);
+    EXPECT_EQ(Map().Bounds.TopLeft(), (TPoint{80, 400}));
+    EXPECT_GT(Map().NameLabel->Bounds.Top, 400);
+    EXPECT_EQ(Form->Mode(), MouseMode::mmNormal);
+}
+
+} // namespace
+} // namespace korvitan

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Usage: first_map_test.sh LAUNCHER EXAMPLE
+# Works the real program with real keys, on an X server and in a home of its own: makes a map of the example, copies
+# its Restriction Site Summary, saves it, opens it again and exits.
+set -euo pipefail
+launcher=$1
+example=$2
+
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run QT_QPA_PLATFORM=xcb
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CURRENT_DESKTOP WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORMTHEME
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+cp "$example" "$HOME"
+cd "$HOME"
+
+fail() {
+    echo "FAILED: $1 (the active window is \"$(active_title)\")" >&2
+    exit 1
+}
+
+# eventually WHAT COMMAND...: waits until the command succeeds.
+eventually() {
+    local deadline=$((SECONDS + 60))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || fail "$1"
+        sleep 0.1
+    done
+}
+
+active_title() { xdotool getactivewindow getwindowname 2>/dev/null; }
+title_is() { [[ $(active_title) == "$1" ]]; }
+await_window() { eventually "the window \"$1\" comes up" title_is "$1"; }
+manager_runs() { xdotool get_desktop &>/dev/null; }
+clipboard_has() { grep -qE "$1" < <(timeout 5 xclip -out -selection clipboard 2>/dev/null); }
+
+# choose_file SHORTCUT DIALOG-TITLE NAME
+choose_file() {
+    xdotool key "$1"
+    await_window "$2"
+    xdotool type "$3"
+    xdotool key Return
+}
+
+# Leaves the report's window closed, and its text on the clipboard.
+expect_ecori_in_summary() {
+    xclip -in -selection clipboard <<<"nothing yet" &>/dev/null
+    xdotool key alt+s r
+    await_window "Korvitan - [pBAD30.seq Restriction sites]"
+    xdotool key ctrl+a ctrl+c
+    eventually "the summary has EcoRI at 2293" clipboard_has '^EcoRI +G.AATT,C +2293$'
+    xdotool key ctrl+w
+}
+
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$scratch/display" &>/dev/null &
+eventually "the X server starts" test -s "$scratch/display"
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY
+openbox &>/dev/null &
+eventually "the window manager starts" manager_runs
+
+"$launcher" &
+korvitan=$!
+await_window "About Korvitan" # the splash, which an error at the first start would hold back
+await_window "Korvitan"
+
+timeout 30 "$launcher" || fail "a second instance ends at once, with 0"
+
+choose_file ctrl+n "Open" pBAD30.seq
+await_window "Korvitan - [pBAD30.seq]"
+expect_ecori_in_summary
+
+await_window "Korvitan - [pBAD30.seq]"
+choose_file ctrl+s "Save As" first
+await_window "Korvitan - [$HOME/first.kvx]"
+xdotool key ctrl+w
+await_window "Korvitan"
+
+choose_file ctrl+o "Open" first.kvx
+await_window "Korvitan - [$HOME/first.kvx]"
+expect_ecori_in_summary
+
+await_window "Korvitan - [$HOME/first.kvx]"
+xdotool key alt+f x
+eventually "the program exits" eval "! kill -0 $korvitan 2>/dev/null"
+wait "$korvitan" || fail "the program exits with 0"
+[[ -s .config/korvitan/Korvitan.INI ]] || fail "the settings are written"
