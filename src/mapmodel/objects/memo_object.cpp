@@ -105,7 +105,9 @@ void TMemoObject::Draw(Canvas& canvas) const {
     if (Framed > 0)
         canvas.Rectangle(FrameRect());
     canvas.Font = Font_;
+    canvas.SetClip(TextArea());
     DrawWrappedText(canvas, TextArea(), Text_);
+    canvas.SetClip(std::nullopt);
 }
 
 void TMemoObject::SelectedChanged() {

@@ -72,7 +72,7 @@ void DrawWrappedText(Canvas& canvas, const TRect& area, const std::string& text)
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLeadingIncluded(true);
             line.setLineWidth(area.Width());
-            if (top + TextHeight(canvas.Font) > area.Bottom)
+            if (top >= area.Bottom)
                 return;
             DrawLine(canvas, {area.Left, Round(top)}, paragraph, line);
             top += line.height();

@@ -27,7 +27,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-/// Writes the text in the canvas's font as an editor that fills the area shows it, as far as whole lines fit.
+/// Writes the text in the canvas's font as an editor that fills the area shows it. The last line may overhang.
 void DrawWrappedText(Canvas& canvas, const TRect& area, const std::string& text);
 
 } // namespace korvitan
