@@ -1,9 +1,7 @@
 // Finding room for the region labels of a circular map.
-#include "drawing/surface/draw_surface.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_label.h"
-#include "mapmodel/objects/map_site.h"
 #include "mapmodel/regions.h"
 
 #include <QImage>
@@ -16,14 +14,18 @@
 namespace korvitan {
 namespace {
 
-constexpr int kReach = 70; ///< How many pixels a label may go from its standard place, along each axis.
+constexpr int kReach = 90; ///< How many pixels a label may go from its standard place, along each axis.
 constexpr int kStep = 2;
+constexpr int kTitleMargin = 8;
 
-/// A move along the ring leads to other regions, so it counts so many times as much as one across it.
+/// The way along the ring leads to other regions, so it counts so many times as much as the way across it.
 constexpr double kSidewaysCost = 2;
 
-/// When so many labels have found no room the map is full, and the rest are not tried.
-constexpr int kMostFailures = 200;
+/// Regions of so many pixels or more are the ones that a reader sees first.
+constexpr int kProminentLength = 25;
+
+/// No arrangement makes more labels than these readable, so none is tried.
+constexpr size_t kMostRegions = 1000;
 
 /// Which parts of an area are taken, in a raster of bounded size.
 class Occupancy {
@@ -77,34 +79,58 @@ RegionRing MapLine(const TMapBone& map) {
     return line;
 }
 
-/// The cheapest move that brings the label of the region onto free ground, without crossing the map's line.
-std::optional<TPoint> MoveToFreeSpot(const TGeneSeg& region, const RegionRing& mapLine, const Occupancy& ground) {
-    const TRect home = TextBox(*region.NameLabel);
-    if (home.IsEmpty() || ground.IsFree(home))
-        return TPoint{};
+/// Grows with the distance of a label from the middle of its region, where `outwards` leads away from the centre.
+double Remoteness(const TRect& box, QPointF middle, QPointF outwards) {
+    const QPointF nearest(std::clamp<double>(middle.x(), box.Left, box.Right), box.Center().Y);
+    const QPointF way = (nearest * 3 + QPointF(box.Center().X, box.Center().Y)) / 4 - middle;
+    const double across = QPointF::dotProduct(way, outwards);
+    const double along = kSidewaysCost * (way.x() * outwards.y() - way.y() * outwards.x());
+    return across * across + along * along;
+}
 
-    const auto isInside = [&](const TRect& box) {
-        return QLineF(mapLine.Center, QPointF(box.Center().X, box.Center().Y)).length() < mapLine.Radius;
+/// The move that brings a label onto the free ground nearest to its region. Only the label of a
+/// region outside the map's line may go outside, where the site labels are.
+TPoint MoveToFreeSpot(const TGeneSeg& region, const RegionRing& mapLine, const Occupancy& ground) {
+    const TRect home = TextBox(*region.NameLabel);
+    const auto isAllowed = [&](const TRect& box) {
+        const QLineF fromCenter(mapLine.Center, QPointF(box.Center().X, box.Center().Y));
+        return ground.IsFree(box) && (region.Offset > 0 || fromCenter.length() < mapLine.Radius);
     };
-    const bool keepInside = region.Offset <= 0;
     const double angle = region.AngleOf(region.Middle());
+    const QPointF middle = mapLine.PointAt(angle, mapLine.Radius + region.Offset);
     const QPointF outwards(std::cos(angle), std::sin(angle));
 
-    std::optional<TPoint> best;
-    double bestCost = INFINITY;
+    TPoint best;
+    double least = INFINITY;
     for (TPoint move{0, -kReach}; move.Y <= kReach; move.Y += kStep) {
         for (move.X = -kReach; move.X <= kReach; move.X += kStep) {
-            const double across = move.X * outwards.x() + move.Y * outwards.y();
-            const double along = kSidewaysCost * (move.X * outwards.y() - move.Y * outwards.x());
-            const double cost = across * across + along * along;
             const TRect box = home.Moved(move);
-            if (cost < bestCost && (!keepInside || isInside(box)) && ground.IsFree(box)) {
-                bestCost = cost;
+            const double remoteness = Remoteness(box, middle, outwards);
+            if (remoteness < least && isAllowed(box)) {
+                least = remoteness;
                 best = move;
             }
         }
     }
     return best;
+}
+
+/// Prominent regions choose first. Labels then pile up from twelve and six o'clock, in the order of their regions.
+std::pair<bool, double> TurnOf(const TGeneSeg& region) {
+    const RegionRing ring = region.Ring();
+    return {ring.Sweep * ring.Radius < kProminentLength, std::abs(std::cos(region.AngleOf(region.Middle())))};
+}
+
+bool StandardPlacesAreFree(const Refs<TGeneSeg>& regions, const Occupancy& ground) {
+    std::vector<TRect> boxes;
+    for (const TGeneSeg& region : regions) {
+        const TRect box = TextBox(*region.NameLabel);
+        const auto covers = [&](const TRect& other) { return RectsIntersect(box, other); };
+        if (!ground.IsFree(box) || std::ranges::any_of(boxes, covers))
+            return false;
+        boxes.push_back(box);
+    }
+    return true;
 }
 
 } // namespace
@@ -113,6 +139,8 @@ void ArrangeRegionLabelsCircular(TMapBone& map) {
     Refs<TGeneSeg> regions = map.Regions();
     for (TGeneSeg& region : regions)
         PlaceRegion(region);
+    if (regions.empty() || regions.size() > kMostRegions)
+        return;
 
     const RegionRing mapLine = MapLine(map);
     Occupancy ground(map.ExtentRect());
@@ -121,18 +149,14 @@ void ArrangeRegionLabelsCircular(TMapBone& map) {
         ground.Take(region.Ring());
     for (const TMapLabel* title : {map.NameLabel.data(), map.SizeLabel.data()})
         if (title)
-            ground.Take(TextBox(*title).Grown(2));
+            ground.Take(TextBox(*title).Grown(kTitleMargin, kTitleMargin / 2));
 
-    // Labels pile up from twelve and six o'clock, in the order of their regions.
     std::erase_if(regions, [](const TGeneSeg& region) { return !region.NameLabel; });
-    std::ranges::stable_sort(
-        regions, {}, [](const TGeneSeg& region) { return std::abs(std::cos(region.AngleOf(region.Middle()))); });
-    int failures = 0;
+    if (StandardPlacesAreFree(regions, ground))
+        return;
+    std::ranges::stable_sort(regions, {}, TurnOf);
     for (const TGeneSeg& region : regions) {
-        const std::optional<TPoint> move = MoveToFreeSpot(region, mapLine, ground);
-        if (!move && ++failures == kMostFailures)
-            return;
-        region.NameLabel->Bounds.Move(move.value_or(TPoint{}));
+        region.NameLabel->Bounds.Move(MoveToFreeSpot(region, mapLine, ground));
         ground.Take(TextBox(*region.NameLabel));
     }
 }

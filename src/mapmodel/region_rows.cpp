@@ -13,48 +13,57 @@ namespace {
 
 constexpr int kFirstRowDrop = 40; ///< Below the top of the line.
 constexpr int kGap = 2;
+constexpr int kGapBelowTitles = 6;
 
 /// Rows that would begin deeper than this begin at the top again: coordinates are stored in 16 bits.
 constexpr int kDeepestRow = 15'000;
 
 /// Regions that move as one.
 struct Block {
-    TRect Box; ///< Holds the regions and their labels.
+    TRect Box;      ///< Holds the regions and their labels.
+    int Length = 0; ///< Of their bars together.
     Refs<TGeneSeg> Regions;
 };
 
 Block BlockOf(TGeneSeg& region) {
-    return {UnionRect(region.Bounds, region.NameLabel ? region.NameLabel->Bounds : TRect{}), {region}};
+    return {UnionRect(region.Bounds, region.NameLabel ? region.NameLabel->Bounds : TRect{}),
+            region.Bounds.Width(),
+            {region}};
 }
 
-/// Puts each block, from left to right, into the first row that has room for it, and returns them all as one.
+/// Blocks side by side.
+struct Row {
+    int Height = 0;
+    std::map<int, const Block*> ByRightEdge;
+
+    bool HasRoomFor(const TRect& box) const {
+        const auto next = ByRightEdge.upper_bound(box.Left);
+        return next == ByRightEdge.end() || next->second->Box.Left >= box.Right;
+    }
+};
+
+/// Puts each block, the longest first, into the first row that has room for it, and returns them all as one.
 Block StackInRows(std::vector<Block> blocks, int top) {
-    struct Row {
-        int Right = 0;
-        int Height = 0;
-        Refs<const Block> Blocks;
-    };
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const Block& a, const Block& b) { return a.Box.Left < b.Box.Left; });
+    std::ranges::stable_sort(blocks, std::greater(), [](const Block& block) { return block.Length; });
     std::vector<Row> rows;
     for (const Block& block : blocks) {
-        auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.Right <= block.Box.Left; });
+        auto row = std::ranges::find_if(rows, [&](const Row& candidate) { return candidate.HasRoomFor(block.Box); });
         if (row == rows.end())
             row = rows.emplace(row);
-        row->Right = block.Box.Right;
         row->Height = std::max(row->Height, block.Box.Height());
-        row->Blocks.emplace_back(block);
+        row->ByRightEdge[block.Box.Right] = &block;
     }
 
     Block all;
     int depth = 0;
     for (const Row& row : rows) {
-        for (const Block& block : row.Blocks) {
-            const int down = top + depth - block.Box.Top;
-            for (TGeneSeg& region : block.Regions)
+        for (const auto& [right, block] : row.ByRightEdge) {
+            const int down = top + depth - block->Box.Top;
+            for (TGeneSeg& region : block->Regions)
                 region.MoveToRow(down);
-            all.Box = UnionRect(all.Box, block.Box.Moved({0, down}));
-            all.Regions.insert(all.Regions.end(), block.Regions.begin(), block.Regions.end());
+            all.Box = UnionRect(all.Box, block->Box.Moved({0, down}));
+            all.Length += block->Length;
+            all.Regions.insert(all.Regions.end(), block->Regions.begin(), block->Regions.end());
         }
         depth = (depth + row.Height + kGap) % kDeepestRow;
     }
@@ -67,7 +76,7 @@ int FirstRowTop(const TMapBone& map) {
         if (!title)
             continue;
         title->Layout();
-        top = std::max(top, title->Bounds.Bottom + kGap);
+        top = std::max(top, title->Bounds.Bottom + kGapBelowTitles);
     }
     return top;
 }

@@ -33,7 +33,7 @@ int FreshLinkKey(const TCustomDrawSurface& surface) {
 /// Whatever it was cloned from, a new region starts as a black arrow of the window's thickness.
 void InitRegion(TGeneSeg& region, const TMapBone& map) {
     region.FollowMap(map);
-    region.StartPos = region.EndPos = 0;
+    region.StartPos = region.EndPos = 0; // So that SetSpan takes any ends as new.
     region.Thickness = HostOf(*map.Surface()).DefaultRegionThickness;
     region.ArrowEnabled = true;
     region.ArrowStyle = region.ArrowAtEnd = Arrowhead::AtEnd;

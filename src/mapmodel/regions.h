@@ -20,8 +20,8 @@ int RegionLength(const RegionSpan& span, const TMapBone& map);
 /// Stacks the regions of a linear map in rows below the line, so that no bar or label covers another, or a title label.
 void ArrangeRegionsLinear(TMapBone& map);
 
-/// Gives each region label of a circular map the free spot that is nearest to its standard place. A label for which
-/// there is none near its region stays in its standard place.
+/// Puts the region labels of a circular map in their standard places. When one would then cover a label, a region or
+/// the map's line, each goes to the free spot nearest to its region instead, where there is one.
 void ArrangeRegionLabelsCircular(TMapBone& map);
 
 } // namespace korvitan

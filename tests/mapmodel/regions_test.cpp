@@ -1,11 +1,10 @@
-#include "mapmodel/regions.h"
-
 #include "mapmodel/feature_import.h"
 #include "mapmodel/map_fixture.h"
 #include "mapmodel/map_geometry.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"
+#include "mapmodel/regions.h"
 
 #include <set>
 

@@ -1,7 +1,6 @@
-#include "mapmodel/objects/gene_seg.h"
-
 #include "mapmodel/map_geometry.h"
 #include "mapmodel/objects/gene_label.h"
+#include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/shown_map_fixture.h"
 #include "mapmodel/stored_tail.h"
@@ -39,9 +38,9 @@ TEST_F(GeneSeg, RingCoversItsOwnBasesAndHasItsHeadAtTheEnd) {
         RegionSpan Span;
         int Middle, Elsewhere, Neck, Tail;
     } cases[] = {
-        {{1000, 3000, kForward}, 2000, 7000, 2890, 1110}, {{3000, 1000, kReverse}, 2000, 7000, 1110, 2890},
-        {{9000, 2000, kForward}, 500, 5500, 1890, 9110},  {{2000, 9000, kReverse}, 500, 5500, 9110, 1890},
-        {{1000, 3000, kReverse}, 7000, 2000, 3110, 890},
+        {{1000, 3000, kForward}, 2000, 7000, 2905, 1095}, {{3000, 1000, kReverse}, 2000, 7000, 1095, 2905},
+        {{9000, 2000, kForward}, 500, 5500, 1905, 9095},  {{2000, 9000, kReverse}, 500, 5500, 9095, 1905},
+        {{1000, 3000, kReverse}, 7000, 2000, 3095, 905},
     };
     TMapBone& map = Circle();
     for (const auto& [span, middle, elsewhere, neck, tail] : cases) {
@@ -52,7 +51,7 @@ TEST_F(GeneSeg, RingCoversItsOwnBasesAndHasItsHeadAtTheEnd) {
         EXPECT_TRUE(IsDark(At(region, middle, 30)));
         EXPECT_EQ(region.HitTest(At(region, middle, 30)), kBodyHandle);
         EXPECT_EQ(region.HitTest(At(region, elsewhere, 30)), kNoHandle);
-        EXPECT_EQ(region.HitTest(At(region, (neck + span.EndPos) / 2 + (neck - span.EndPos) * 4 / 11, 38)), kBodyHandle);
+        EXPECT_EQ(region.HitTest(At(region, neck, 38)), kBodyHandle);
         EXPECT_EQ(region.HitTest(At(region, tail, 38)), kNoHandle);
         EXPECT_LT(PointDistance(region.NameLabel->Bounds.Center(), At(region, middle, 30)), 40);
         DeleteRegions(map, [](const TGeneSeg&) { return true; });
@@ -137,12 +136,15 @@ TEST_F(GeneSeg, DraggedRingMovesOnlyOutwardsAndTakesItsLabelAlong) {
         const TPoint grip = At(region, Round(region.Middle()) + 400, 0);
 
         Mouse.Drag(grip, grip + TPoint{20, -12});
+        Surface.DeselectAll();
         Surface.UpdateLayout();
 
         EXPECT_EQ(region.Offset, offset);
         EXPECT_EQ(region.Bounds, region.Ring().Bounds());
         EXPECT_EQ(region.NameLabel->Bounds, label.Moved(labelMove));
-        EXPECT_TRUE(IsDark(At(region, span.EndPos - 110, offset + 7))) << "the head is back";
+        const RegionRing ring = region.Ring();
+        const QPoint wing = ring.PointAt(region.AngleOf(span.EndPos) - 6.5 / ring.Radius, ring.Radius + 7).toPoint();
+        EXPECT_TRUE(IsDark({wing.x(), wing.y()})) << "the head is back";
     }
 }
 

@@ -1,12 +1,9 @@
-#include "mapmodel/objects/memo_object.h"
-
 #include "drawing/surface/object_clipboard.h"
 #include "drawing/surface/picture_export.h"
+#include "mapmodel/objects/memo_object.h"
 #include "mapmodel/shown_map_fixture.h"
 #include "mapmodel/stored_tail.h"
-#include "platform/painter_canvas.h"
 
-#include <QPainter>
 #include <QPlainTextEdit>
 
 namespace korvitan {
@@ -69,17 +66,16 @@ TEST_F(MemoObject, BoxOfAMapsNotesIsLinkedAndNeverEdited) {
 
 TEST_F(MemoObject, DrawnTextStandsWhereTheEditorShowsIt) {
     TMemoObject& note = AddMemo(Surface, kBox);
-    note.SetText("A note long enough to be wrapped at a word.\n\nA\ttab\nAndAWordThatIsMuchTooLongForOneLineOfIt\nhidden");
+    note.SetText(
+        "A note long enough to be wrapped at a word.\n\nA\ttab\nAndAWordThatIsMuchTooLongForOneLineOfIt\nhidden");
     FocusedEditor()->setCursorWidth(0);
-    const auto inkedRows = [&] {
-        const QImage shot = Screenshot(Surface).copy(QRect(Surface.ToViewport(kBox.TopLeft()), QSize(200, 100)));
-        shot.save(QString("/tmp/scratch/regions/note%1.png").arg(!FocusedEditor()));
-        return shot;
-    };
-    const QImage edited = inkedRows();
+    const QImage edited = Screenshot(Surface);
     note.EndEditing();
+    EXPECT_EQ(Screenshot(Surface), edited);
 
-    EXPECT_EQ(inkedRows(), edited);
+    const QByteArray withText = CreatePicture(Surface, PictureKind::Metafile).FileBytes();
+    note.SetText("");
+    EXPECT_NE(CreatePicture(Surface, PictureKind::Metafile).FileBytes(), withText);
 }
 
 TEST_F(MemoObject, EditorIsOnTheSurfaceExactlyWhileTheNoteIs) {
