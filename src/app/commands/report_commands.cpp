@@ -1,6 +1,5 @@
 #include "app/commands/report_commands.h"
 
-#include "app/dialogs/sites_with_sequence_dialog.h"
 #include "app/main_form.h"
 #include "app/text_map_form.h"
 #include "mapmodel/objects/gene_seg.h"
@@ -9,6 +8,7 @@
 #include "platform/wait_cursor.h"
 #include "sequence/reports/sequence_views.h"
 #include "sequence/reports/site_summary.h"
+#include "sequence/reports/sites_and_sequence.h"
 
 namespace korvitan {
 namespace {
@@ -33,15 +33,10 @@ void ShowFullSummary(TMainForm& form, TMapBone& map) {
     WindowFor(form, map, "Restriction sites").ShowText(SiteSummaryReport(SubjectOf(map)), ViewMode::vmReport);
 }
 
-void ShowSitesAndSequence(TMainForm& form, TMapBone& map) {
-    auto& dialog = form.Reused<TsitesSeqDlg>();
-    dialog.SetMapSize(map.MapSize);
-    if (!dialog.ShowModal())
-        return;
-
+void ShowSitesAndSequence(TMainForm& form, TMapBone& map, const SitesAndSequenceOptions& options) {
     const WaitCursor hourglass;
     WindowFor(form, map, "Sites and Sequence")
-        .ShowText(SitesAndSequenceReport(SubjectOf(map), dialog.SequenceViewOptions()), ViewMode::vmReport);
+        .ShowText(SitesAndSequenceReport(SubjectOf(map), options), ViewMode::vmReport);
 }
 
 void ShowSequence(TMainForm& form, TMapBone& map) {

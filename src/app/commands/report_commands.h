@@ -7,11 +7,11 @@ namespace korvitan {
 
 class TMainForm;
 class TMapBone;
+struct SitesAndSequenceOptions;
 
 void ShowFullSummary(TMainForm& form, TMapBone& map);
 
-/// Asks for the options first.
-void ShowSitesAndSequence(TMainForm& form, TMapBone& map);
+void ShowSitesAndSequence(TMainForm& form, TMapBone& map, const SitesAndSequenceOptions& options);
 
 void ShowSequence(TMainForm& form, TMapBone& map);
 

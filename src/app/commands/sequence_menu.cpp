@@ -1,14 +1,23 @@
 #include "app/commands/menus.h"
 #include "app/commands/report_commands.h"
+#include "app/dialogs/sites_with_sequence_dialog.h"
 #include "app/draw_child.h"
 #include "app/main_form.h"
 #include "app/text_map_form.h"
+#include "mapmodel/objects/map_bone.h"
 
 namespace korvitan {
 namespace {
 
 void ShowSequenceWithMap1Click(TDrawChild& window) {
     window.ToggleSequencePane();
+}
+
+void ShowSitesWithSequence1Click(TMainForm& form, TMapBone& map) {
+    auto& dialog = form.Reused<TsitesSeqDlg>();
+    dialog.SetMapSize(map.MapSize);
+    if (dialog.ShowModal())
+        ShowSitesAndSequence(form, map, dialog.SequenceViewOptions());
 }
 
 void ComplementSequence1Click(TMainForm& form) {
@@ -36,7 +45,7 @@ MenuItem SequenceMenu() {
              "Ctrl+F2"},
             {"RestrictionSitesSummary1", "&Restriction Site Summary", sequenceMap, OnCurrentMap(ShowFullSummary)},
             {"ShowSitesWithSequence1", "Restriction Site Summary &With Sequence...", sequenceMap,
-             OnCurrentMap(ShowSitesAndSequence)},
+             OnCurrentMap(ShowSitesWithSequence1Click)},
             kSeparator,
             {"ComplementSequence1", "Complement Sequence", EditableText, ComplementSequence1Click},
             Submenu("Translate1", "Translate", sequenceMap,
