@@ -285,6 +285,7 @@ void TGeneSeg::DrawOutline(Canvas& canvas, const TRect& dragged, const Drag& dra
 }
 
 void TGeneSeg::SurfaceChanged() {
+    Dragging_ = false; // A region that is deleted in the middle of a drag sees no release.
     if (Surface())
         HostOf(*Surface()).LinkKeys.insert(LinkKey);
 }
