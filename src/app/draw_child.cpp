@@ -1,5 +1,6 @@
 #include "app/draw_child.h"
 
+#include "app/commands/feature_commands.h"
 #include "app/commands/new_maps.h"
 #include "app/fragment_selection.h"
 #include "app/main_form.h"
@@ -199,12 +200,14 @@ void TDrawChild::EditObjectUnderMouse() {
             continue;
 
         MakeCurrent(*map);
-        if (note)
+        if (note) {
             MainForm().Item("MapNotes1").trigger();
-        else if (&object == map || dynamic_cast<TMapLabel*>(&object))
+        } else if (&object == map || dynamic_cast<TMapLabel*>(&object)) {
             MainForm().Item("MapOptions2").trigger();
-        else
+        } else {
+            ShowListOf(MainForm(), *map, object);
             DrawSurface_->Deselect([&](const TDrawObject& other) { return &other == &object; });
+        }
         return;
     }
 }

@@ -169,6 +169,25 @@ void ArrangeSiteLabels(TMapBone& map) {
         ArrangeSiteLabelsLinear(map);
 }
 
+void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
+    const Quadrant quadrant = site.MapQuadrant();
+    const bool down = map.IsCircular() && (quadrant == Quadrant::LowerRight || quadrant == Quadrant::LowerLeft);
+    const bool right = map.IsCircular() && quadrant <= Quadrant::LowerRight;
+    Occupancy taken;
+    LabelStack stack(taken, map.IsCircular() ? kCircularOverlap : kLinearOverlap,
+                     down ? Occupancy::kDown : Occupancy::kUp, right ? kRight : kLeft);
+    for (const TMapSite& other : map.Sites())
+        if (&other != &site)
+            stack.Take(other.Bounds);
+
+    LayoutSite(site);
+    if (map.IsCircular())
+        StackOutside(MapDisc(map), site, stack);
+    else
+        site.Bounds = stack.FindPlace(site.Bounds);
+    map.Invalidate();
+}
+
 void RecalcLabelPositions(TMapBone& map) {
     for (TMapSite& site : map.Sites())
         if (site.Selected())

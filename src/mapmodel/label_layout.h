@@ -4,6 +4,7 @@
 namespace korvitan {
 
 class TMapBone;
+class TMapSite;
 
 /// Stacks them above the line.
 void ArrangeSiteLabelsLinear(TMapBone& map);
@@ -13,6 +14,9 @@ void ArrangeSiteLabelsCircular(TMapBone& map);
 
 /// Whichever of the two suits the map's shape.
 void ArrangeSiteLabels(TMapBone& map);
+
+/// Lays out one site of the map, with its label on the first free place from its standard one. No other label moves.
+void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map);
 
 /// Lays out the map's selected sites and regions again, then stacks its site labels.
 void RecalcLabelPositions(TMapBone& map);

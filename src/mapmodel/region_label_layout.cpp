@@ -1,4 +1,4 @@
-// Finding room for the region labels of a circular map.
+// Finding room for the region labels of a map.
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_label.h"
@@ -133,7 +133,46 @@ bool StandardPlacesAreFree(const Refs<TGeneSeg>& regions, const Occupancy& groun
     return true;
 }
 
+/// The shortest move down that brings the label of a bar onto free ground.
+TPoint DropToFreeSpot(const TRect& home, const Occupancy& ground) {
+    for (TPoint move; move.Y <= kReach; ++move.Y)
+        if (ground.IsFree(home.Moved(move)))
+            return move;
+    return {};
+}
+
+/// Takes what the label has to stay clear of, as far as it lies in the area.
+void TakeSurroundings(Occupancy& ground, const TRect& area, const TGeneLabel& label, const TMapBone& map) {
+    if (map.IsCircular())
+        ground.Take(MapLine(map));
+    for (const TDrawObject& part : map.Parts()) {
+        if (&part == &label || !RectsIntersect(part.Bounds, area))
+            continue;
+        const auto* region = dynamic_cast<const TGeneSeg*>(&part);
+        if (const auto* text = dynamic_cast<const TTextLabel*>(&part))
+            ground.Take(TextBox(*text));
+        else if (region && map.IsCircular())
+            ground.Take(region->Ring());
+        else if (region != label.Region)
+            ground.Take(part.Bounds);
+    }
+}
+
 } // namespace
+
+void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map) {
+    PlaceRegion(region);
+    if (!region.NameLabel || region.RegionName.empty())
+        return;
+
+    const TRect home = TextBox(*region.NameLabel);
+    const TRect area = home.Grown(kReach);
+    Occupancy ground(area);
+    TakeSurroundings(ground, area, *region.NameLabel, map);
+    if (!ground.IsFree(home))
+        region.NameLabel->Bounds.Move(map.IsCircular() ? MoveToFreeSpot(region, MapLine(map), ground)
+                                                       : DropToFreeSpot(home, ground));
+}
 
 void ArrangeRegionLabelsCircular(TMapBone& map) {
     Refs<TGeneSeg> regions = map.Regions();

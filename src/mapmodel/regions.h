@@ -17,6 +17,9 @@ size_t DeleteRegions(TMapBone& map, const std::function<bool(const TGeneSeg&)>& 
 /// The number of bases that such a region covers on the map, both ends included.
 int RegionLength(const RegionSpan& span, const TMapBone& map);
 
+/// PlaceRegion, and then its label gives way to what stands in its standard place. Nothing else on the map moves.
+void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map);
+
 /// Stacks the regions of a linear map in rows below the line, so that no bar or label covers another, or a title label.
 void ArrangeRegionsLinear(TMapBone& map);
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/form_parts.h"
 
+#include "mapmodel/objects/map_bone.h"
 #include "platform/dialog.h"
 
 #include <QDialogButtonBox>
@@ -72,6 +73,19 @@ QLabel* Heading(const char* objectName, const QString& text) {
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+QString MapSummary(const TMapBone& map) {
+    return QString::fromStdString(map.MapName) + QString(": %1 bp.").arg(map.MapSize);
+}
+
+QLineEdit* TextEdit(const char* objectName, size_t maxLength) {
+    constexpr int kWidthInDigits = 28;
+
+    auto* edit = Named<QLineEdit>(objectName);
+    edit->setMaxLength(static_cast<int>(maxLength));
+    edit->setMinimumWidth(kWidthInDigits * edit->fontMetrics().horizontalAdvance('0'));
+    return edit;
 }
 
 QLineEdit* NumberEdit(const char* objectName, const QString& text) {

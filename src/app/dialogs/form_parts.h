@@ -12,6 +12,8 @@
 
 namespace korvitan {
 
+class TMapBone;
+
 using FormPart = std::variant<QWidget*, QLayout*>;
 
 /// Side by side from the left, and one below the other.
@@ -28,6 +30,12 @@ QLabel* PlainLabel(const char* objectName, const QString& text = {});
 
 /// The bold line at the top of a dialog.
 QLabel* Heading(const char* objectName, const QString& text = {});
+
+/// The line by which a dialog says which map it is about: "pUC19: 2686 bp."
+QString MapSummary(const TMapBone& map);
+
+/// An edit for a stored text of at most so many characters.
+QLineEdit* TextEdit(const char* objectName, size_t maxLength);
 
 /// An edit as wide as a position needs.
 QLineEdit* NumberEdit(const char* objectName, const QString& text = {});

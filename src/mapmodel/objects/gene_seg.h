@@ -83,6 +83,9 @@ public:
     /// The position half way along the bases that the region covers.
     double Middle() const;
 
+    /// How many bases it covers, both ends included.
+    int Length() const { return Round(Distance() + 1); }
+
     /// Takes as much of the name as can be stored, for the region and its label.
     void Rename(std::string_view name);
 
