@@ -47,9 +47,9 @@ QVariant FeatureListModel::data(const QModelIndex& index, int role) const {
             return Qt::AlignCenter;
         return (Qt::AlignVCenter | (column.Range ? Qt::AlignRight : Qt::AlignLeft)).toInt();
     case Qt::ForegroundRole:
-        if (feature && flags(index).testFlag(Qt::ItemIsEditable))
-            return {};
-        return QApplication::palette().placeholderText();
+        return feature ? QVariant() : QApplication::palette().placeholderText();
+    case Qt::BackgroundRole:
+        return flags(index).testFlag(Qt::ItemIsEditable) ? QVariant() : QApplication::palette().window();
     default:
         return {};
     }
