@@ -17,7 +17,6 @@
 #include "platform/dialog.h"
 #include "platform/error.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSplitter>
@@ -94,6 +93,13 @@ void TDrawChild::ToggleSequencePane() {
         SplitBar_->setSizes({paneHeight, std::max(SplitBar_->height() - kSplitBarHeight - paneHeight, 1)});
         PaneEditor_->setFocus();
     }
+}
+
+QPlainTextEdit* TDrawChild::OpenNoteEditor() const {
+    for (QPlainTextEdit* editor : DrawSurface_->findChildren<QPlainTextEdit*>())
+        if (!editor->isHidden())
+            return editor;
+    return nullptr;
 }
 
 void TDrawChild::CurrentMapChanged() {
@@ -227,9 +233,8 @@ void TDrawChild::ShowPopupMenu(QPoint screenPoint) {
 }
 
 void TDrawChild::keyReleaseEvent(QKeyEvent* event) {
-    const bool typingInNote = DrawSurface_->viewport()->isAncestorOf(QApplication::focusWidget());
     const std::optional<TPoint> nudge = NudgeOf(event->key());
-    if (typingInNote || (!nudge && event->key() != Qt::Key_Delete))
+    if (OpenNoteEditor() || (!nudge && event->key() != Qt::Key_Delete))
         ChildWindow::keyReleaseEvent(event);
     else if (nudge)
         Guarded([&] { DrawSurface_->MoveSelection(*nudge); });

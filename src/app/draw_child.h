@@ -4,6 +4,7 @@
 #include "drawing/objects/draw_object.h"
 #include "mapmodel/map_host.h"
 
+class QPlainTextEdit;
 class QSplitter;
 
 namespace korvitan {
@@ -23,6 +24,9 @@ public:
     bool PaneShown() const override;
     void ToggleSequencePane();
     SequencePane& PaneEditor() const { return *PaneEditor_; }
+
+    /// The editor of the note that the user is typing into, if any.
+    QPlainTextEdit* OpenNoteEditor() const;
 
     void CurrentMapChanged() override;
     void FormActivate() override;

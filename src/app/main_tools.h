@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/objects/draw_object.h"
+#include "drawing/tools/edit_tools.h"
 #include "drawing/tools/print_tool.h"
 
 namespace korvitan {
@@ -12,8 +13,10 @@ class TtvToolBox;
 /// The main window's tools: the two tool boxes with the templates of their shapes.
 class MainTools {
 public:
-    /// Never shown. It keeps the printer's settings from one job to the next.
+    /// Never shown. Print keeps the printer's settings from one job to the next.
     TPrint Print;
+    TBringToFront BringToFront;
+    TSendToBack SendToBack;
 
     /// The form has its menus already: the toolbar's buttons forward to them.
     explicit MainTools(TMainForm& form) : Form_(form) {}

@@ -16,20 +16,6 @@ namespace {
 
 constexpr int kLinkKeyCount = 32'767;
 
-/// Random, so that a region pasted from another document is unlikely to meet its own key.
-int FreshLinkKey(const TCustomDrawSurface& surface) {
-    std::unordered_set<int>& taken = HostOf(surface).LinkKeys;
-    if (taken.size() >= kLinkKeyCount) {
-        taken.clear();
-        for (const TGeneSeg& region : surface.Objects<TGeneSeg>())
-            taken.insert(region.LinkKey);
-    }
-    int key = QRandomGenerator::global()->bounded(kLinkKeyCount);
-    for (int tries = 0; tries < kLinkKeyCount && taken.contains(key); ++tries)
-        key = (key + 1) % kLinkKeyCount;
-    return key;
-}
-
 /// Whatever it was cloned from, a new region starts as a black arrow of the window's thickness.
 void InitRegion(TGeneSeg& region, const TMapBone& map) {
     region.FollowMap(map);
@@ -69,6 +55,20 @@ TGeneSeg& AddRegion(TMapBone& map, std::string_view name, const RegionSpan& span
     surface.Modified = true;
     Context().LastRegion = &region;
     return region;
+}
+
+int FreshLinkKey(const TCustomDrawSurface& surface) {
+    std::unordered_set<int>& taken = HostOf(surface).LinkKeys;
+    if (taken.size() >= kLinkKeyCount) {
+        taken.clear();
+        for (const TGeneSeg& region : surface.Objects<TGeneSeg>())
+            taken.insert(region.LinkKey);
+    }
+    int key = QRandomGenerator::global()->bounded(kLinkKeyCount);
+    for (int tries = 0; tries < kLinkKeyCount && taken.contains(key); ++tries)
+        key = (key + 1) % kLinkKeyCount;
+    taken.insert(key);
+    return key;
 }
 
 size_t DeleteRegions(TMapBone& map, const std::function<bool(const TGeneSeg&)>& test) {

@@ -11,6 +11,9 @@ namespace korvitan {
 TGeneSeg& AddRegion(TMapBone& map, std::string_view name, const RegionSpan& span, int offset = 0,
                     TGeneSeg* madeFrom = nullptr);
 
+/// A random key for a region and its label, which no other region of the surface has.
+int FreshLinkKey(const TCustomDrawSurface& surface);
+
 /// Deletes the regions of the map that pass the test, each with its label. Returns how many.
 size_t DeleteRegions(TMapBone& map, const std::function<bool(const TGeneSeg&)>& test);
 

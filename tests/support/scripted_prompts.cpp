@@ -53,7 +53,8 @@ std::optional<QString> ScriptedPrompts::ChooseFileToSave(const FileDialog& dialo
     return ChooseFileToOpen(dialog);
 }
 
-std::optional<TFont> ScriptedPrompts::ChooseFont(const TFont& /*initial*/) {
+std::optional<TFont> ScriptedPrompts::ChooseFont(const TFont& initial) {
+    LastInitialFont = initial;
     return TakeNext(Fonts);
 }
 

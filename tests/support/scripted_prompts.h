@@ -29,6 +29,7 @@ public:
     QStringList Messages;
     QStringList HelpTopics;
     FileDialog LastFileDialog;
+    TFont LastInitialFont;
 
     ScriptedPrompts();
     ~ScriptedPrompts() override;

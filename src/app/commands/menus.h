@@ -48,6 +48,12 @@ MenuItem Submenu(const char* name, const char* caption, Needs enabled, std::vect
 /// A handler that does nothing unless a map window is active.
 Handler OnMapWindow(std::function<void(TDrawChild&)> command);
 
+/// The same for a command that takes one argument before the window.
+template <class Argument>
+Handler OnMapWindow(void (*command)(Argument, TDrawChild&), Argument argument) {
+    return OnMapWindow([command, argument](TDrawChild& window) { command(argument, window); });
+}
+
 /// A handler that does nothing without a current map.
 Handler OnCurrentMap(std::function<void(TMainForm&, TMapBone&)> command);
 
