@@ -159,7 +159,11 @@ std::optional<TColor> SystemPrompts::ChooseColor(TColor initial) {
 }
 
 bool SystemPrompts::ChoosePrinter(QPrinter& printer) {
+    // The dialog proposes a PDF file in the current directory, which is the enzyme library's and not the user's.
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(Folder);
     QPrintDialog dialog(&printer, FrontWindow());
+    QDir::setCurrent(current);
     return Confirmed(dialog);
 }
 

@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +60,17 @@ TEST(SystemPrompts, NameWithoutExtensionGetsThatOfTheChosenFilter) {
         EXPECT_EQ(prompts.ChooseFileToSave({.Filter = "Maps|*.kvx|Pictures (*.WMF)|*.WMF;*.BMP|All Files(*.*)|*.*"}),
                   folder.filePath(row.Chosen));
     }
+}
+
+TEST(SystemPrompts, PrintDialogProposesItsFileInTheUsersFolder) {
+    const QTemporaryDir folder(QDir::home().filePath("maps")); // The dialog proposes nothing outside the home.
+    const QString libraryFolder = QDir::currentPath();
+    SystemPrompts prompts;
+    prompts.Folder = folder.path();
+    QPrinter printer;
+    WhenShown<QDialog>([&](QDialog& dialog) { EXPECT_TRUE(TextOf(dialog, "filename").startsWith(folder.path())); });
+    prompts.ChoosePrinter(printer);
+    EXPECT_EQ(QDir::currentPath(), libraryFolder);
 }
 
 TEST(SystemPrompts, FontDialogChangesOnlyWhatTheUserChanged) {
