@@ -9,7 +9,7 @@
 #include "mapmodel/occupancy.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace korvitan {
 namespace {
@@ -28,6 +28,11 @@ constexpr TPoint kLinearOverlap{1, 5};
 constexpr TPoint kCircularOverlap{0, 4};
 
 enum Side { kLeft = -1, kRight = 1 };
+
+TRect WithinLimit(const TRect& label) {
+    return TRect::At(label.TopLeft(), std::clamp(label.Width(), 1, kMaxLabelSide),
+                     std::clamp(label.Height(), 1, kMaxLabelSide));
+}
 
 /// Labels that give way to those placed before them by moving in one direction.
 class LabelStack {
@@ -51,8 +56,7 @@ public:
 
 private:
     TRect Core(const TRect& label) const {
-        return TRect::At(label.TopLeft(), std::clamp(label.Width() - Overlap_.X, 1, kMaxLabelSide),
-                         std::clamp(label.Height() - Overlap_.Y, 1, kMaxLabelSide));
+        return WithinLimit({label.Left, label.Top, label.Right - Overlap_.X, label.Bottom - Overlap_.Y});
     }
 
     Occupancy& Taken_;
@@ -79,12 +83,21 @@ int StaircaseTop(const TMapSite& site, const TMapSite& neighbour, int lineTop) {
     return climbs && lineTop - step <= kMaxStaircaseRise ? step : lineTop - kLinearLabelRise;
 }
 
-/// The circle of a map out to its outermost region, which site labels stay outside of.
+/// Whether one of the region's bases lies in that quarter of its map.
+bool Enters(const TGeneSeg& region, Quadrant quadrant) {
+    const double quarter = region.MapSize / 4.0;
+    const double fromMiddle =
+        std::abs(std::remainder(region.Middle() - (static_cast<int>(quadrant) + 0.5) * quarter, region.MapSize));
+    return fromMiddle <= (region.Distance() + quarter) / 2;
+}
+
+/// The circle of a map out to the outermost region of one quadrant, which that quadrant's site labels stay outside of.
 class MapDisc {
 public:
-    explicit MapDisc(const TMapBone& map) : Circle_(map.CircleRect) {
+    MapDisc(const TMapBone& map, Quadrant quadrant) : Circle_(map.CircleRect) {
         for (const TGeneSeg& region : map.Regions())
-            Rim_ = std::max(Rim_, region.Offset + region.Thickness);
+            if (Enters(region, quadrant))
+                Rim_ = std::max(Rim_, region.Offset + region.Thickness);
     }
 
     /// Whether the label lies on the circle, or among the regions around it.
@@ -140,10 +153,10 @@ void ArrangeSiteLabelsLinear(TMapBone& map) {
 }
 
 void ArrangeSiteLabelsCircular(TMapBone& map) {
-    const MapDisc disc(map);
     Occupancy taken;
     Refs<TMapSite> sites = SitesByFallingPosition(map);
     const auto stackQuadrant = [&](Quadrant quadrant, Occupancy::Direction direction, Side side) {
+        const MapDisc disc(map, quadrant);
         LabelStack stack(taken, kCircularOverlap, direction, side);
         for (TMapSite& site : sites)
             if (site.MapQuadrant() == quadrant)
@@ -182,10 +195,19 @@ void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
 
     LayoutSite(site);
     if (map.IsCircular())
-        StackOutside(MapDisc(map), site, stack);
+        StackOutside(MapDisc(map, quadrant), site, stack);
     else
         site.Bounds = stack.FindPlace(site.Bounds);
     map.Invalidate();
+}
+
+void ShareLabelTexts(const TMapBone& map) {
+    const auto texts = std::make_shared<Occupancy>();
+    for (TMapSite& site : map.Sites()) {
+        site.Layout();
+        texts->Take(WithinLimit(site.TextArea()));
+        site.LabelTexts = texts;
+    }
 }
 
 void RecalcLabelPositions(TMapBone& map) {

@@ -1,6 +1,7 @@
 #include "mapmodel/occupancy.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace korvitan {
 namespace {
@@ -57,6 +58,21 @@ int Occupancy::ShiftToFree(const TRect& rect, Direction direction) const {
                 runStart = y + direction;
     }
     return runStart - firstRow;
+}
+
+std::vector<TRect> Occupancy::FreeStretches(const TRect& rect) const {
+    std::vector<TRect> stretches;
+    for (int y = rect.Top; y < rect.Bottom;) {
+        const int row = y & (kTileSide - 1);
+        const uint64_t taken = TakenRows(rect, y >> kTileBits) >> row;
+        const int free = std::min({std::countr_zero(taken), kTileSide - row, rect.Bottom - y});
+        if (!stretches.empty() && stretches.back().Bottom == y)
+            stretches.back().Bottom += free;
+        else if (free > 0)
+            stretches.push_back({rect.Left, y, rect.Right, y + free});
+        y += std::max(free, std::countr_one(taken));
+    }
+    return stretches;
 }
 
 } // namespace korvitan

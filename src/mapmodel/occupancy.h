@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace korvitan {
 
@@ -18,6 +19,9 @@ public:
 
     /// By how much the rectangle has to move in that direction to lie on free pixels only; negative is up.
     int ShiftToFree(const TRect& rect, Direction direction) const;
+
+    /// The stretches of rows, from the top down, in which the rectangle lies on free pixels only.
+    std::vector<TRect> FreeStretches(const TRect& rect) const;
 
 private:
     static constexpr int kTileBits = 6;

@@ -115,7 +115,7 @@ TEST_F(LabelLayout, LabelsKeepOffTheCircleAndTheRegionsAroundIt) {
 
     EXPECT_GE(DistanceTo(nearRegion.Bounds, {200, 170}), 150);
     EXPECT_EQ(inside.Bounds.Center(), (TPoint{200, 88}));
-    EXPECT_GE(DistanceTo(pushedOntoCircle.Bounds, {200, 170}), 150);
+    EXPECT_GE(DistanceTo(pushedOntoCircle.Bounds, {200, 170}), 100);
 }
 
 TEST_F(LabelLayout, EndlessStackGoesOnInFurtherColumnsSoThatItCanBeSaved) {

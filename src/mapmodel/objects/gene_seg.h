@@ -80,6 +80,9 @@ public:
     /// Whether the region runs across the map's origin.
     bool Wraps() const;
 
+    /// In base pairs from the start to the end, 0 to MapSize.
+    double Distance() const;
+
     /// The position half way along the bases that the region covers.
     double Middle() const;
 
@@ -105,8 +108,6 @@ protected:
 private:
     friend void PlaceRegion(TGeneSeg& region);
 
-    /// In base pairs from the start to the end, 0 to MapSize.
-    double Distance() const;
     int LineMiddle() const { return MapLineRect.Center().Y; }
     bool HasHead() const { return ArrowEnabled && ArrowStyle == Arrowhead::AtEnd; }
 

@@ -1,6 +1,7 @@
 #include "mapmodel/objects/map_bone.h"
 
 #include "drawing/surface/draw_surface.h"
+#include "mapmodel/label_layout.h"
 #include "mapmodel/map_context.h"
 #include "mapmodel/map_factory.h"
 #include "mapmodel/map_geometry.h"
@@ -170,9 +171,13 @@ TRect TMapBone::AdoptBounds() {
 void TMapBone::Layout() {
     if (IsCircular())
         Bounds = EvenSquare(Bounds);
-    if (!NeedsRelayout && Bounds == LastBounds_)
-        return;
+    if (NeedsRelayout || Bounds != LastBounds_)
+        Relayout();
+    if (!IsCircular())
+        ShareLabelTexts(*this);
+}
 
+void TMapBone::Relayout() {
     NeedsRelayout = false;
     const TRect before = AdoptBounds();
     UpdateTitleCaptions(*this);

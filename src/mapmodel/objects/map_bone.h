@@ -111,6 +111,7 @@ private:
 
     /// Derives the map's rectangles from Bounds, and returns the bounds for which the parts were laid out.
     TRect AdoptBounds();
+    void Relayout();
     void FinishChange();
     void MoveParts(TPoint delta);
 

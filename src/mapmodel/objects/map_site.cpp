@@ -3,6 +3,7 @@
 #include "mapmodel/map_context.h"
 #include "mapmodel/map_geometry.h"
 #include "mapmodel/objects/text_label.h"
+#include "mapmodel/occupancy.h"
 #include "platform/archive.h"
 #include "platform/canvas.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 /// A label on a linear map begins this far left of its tick.
 constexpr int kLinearLabelLead = 4;
+
+/// Texts keep this far from the connectors that run past them, to the labels higher up in a stack.
+constexpr int kTextGap = 2;
 
 /// How a label hangs on its tick. Both kinds of connector end near the corner that faces the tick.
 struct LabelSide {
@@ -32,14 +36,15 @@ struct LabelSide {
     }
 };
 
-constexpr LabelSide kAboveLine{true, true, kLabelExtraWidth, 0, {kLinearLabelLead, 1}, {kLinearLabelLead, 1}};
+constexpr LabelSide kAboveLine{
+    true, true, kLabelExtraWidth, kLinearLabelLead + kTextGap, {kLinearLabelLead, 1}, {kLinearLabelLead, 1}};
 
 /// By Quadrant.
 constexpr std::array<LabelSide, 4> kAroundCircle{{
     {true, true, 5, kLabelTextOffsetX, {2, -5}, {-1, 1}},
     {true, false, 5, kLabelTextOffsetX, {1, 3}, {-1, -1}},
-    {false, false, 2, kLabelTextOffsetX, {1, 3}, {1, -1}},
-    {false, true, 2, kLabelTextOffsetX, {1, -3}, {1, 1}},
+    {false, false, 2, 0, {1, 3}, {1, -1}},
+    {false, true, 2, 0, {1, -3}, {1, 1}},
 }};
 
 const LabelSide& SideOf(const TMapSite& site) {
@@ -99,6 +104,10 @@ std::string TMapSite::LabelText() const {
     return ShowLocation ? SiteName + ' ' + std::to_string(Position) : SiteName;
 }
 
+TRect TMapSite::TextArea() const {
+    return {Bounds.Left + SideOf(*this).TextOffsetX, Bounds.Top + 1, Bounds.Right + 1, Bounds.Bottom - 4};
+}
+
 Quadrant TMapSite::MapQuadrant() const {
     const int64_t quarters = int64_t{Position} * 4;
     if (quarters <= MapSize)
@@ -120,12 +129,22 @@ void TMapSite::SetLabelFont(const TFont& font) {
 void TMapSite::Draw(Canvas& canvas) const {
     const LabelSide& side = SideOf(*this);
     if (ConnectStyle < SiteConnection::TickOnly)
-        canvas.Polyline({TickStart, TickEnd, side.Corner(Bounds) + side.Connector});
+        DrawConnected(canvas, side.Corner(Bounds) + side.Connector);
     else if (ConnectStyle == SiteConnection::TickOnly)
         canvas.Polyline({TickStart, TickEnd});
 
     canvas.Font = SizeAsPixels(SiteFont);
     canvas.TextOut(Bounds.TopLeft() + TPoint{side.TextOffsetX, kLabelTextOffsetY}, LabelText());
+}
+
+void TMapSite::DrawConnected(Canvas& canvas, TPoint end) const {
+    const bool upright = end.X == TickStart.X && end.Y < TickEnd.Y;
+    if (OnCircularMap() || !upright || !LabelTexts) {
+        canvas.Polyline({TickStart, TickEnd, end});
+        return;
+    }
+    for (const TRect& stretch : LabelTexts->FreeStretches({end.X, end.Y, end.X + 1, TickStart.Y + 1}))
+        canvas.Polyline({TPoint{end.X, stretch.Bottom - 1}, stretch.TopLeft()});
 }
 
 void TMapSite::DrawOutline(Canvas& canvas, const TRect& dragged, const Drag& drag) const {

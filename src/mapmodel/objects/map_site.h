@@ -7,6 +7,8 @@
 
 namespace korvitan {
 
+class Occupancy;
+
 /// Which lines join a site's label to the map. A new site has Default, which looks like Connected.
 enum class SiteConnection : int16_t { Default = 0, Connected = 1, TickOnly = 4, None = 5 };
 
@@ -35,6 +37,9 @@ public:
     TPoint TickEnd;
     TPoint TickAnchor; ///< Where the label begins on a circular map.
 
+    /// On a linear map: the texts of all its site labels, behind which an upright connector passes. Not stored.
+    std::shared_ptr<const Occupancy> LabelTexts;
+
     std::string SiteText; ///< Stored only.
 
     /// Stored fields without a meaning, as a new site has them.
@@ -57,6 +62,10 @@ public:
     void MapMoved(TPoint delta) override;
 
     std::string LabelText() const;
+
+    /// The part of the label that its text takes, with a margin as far as the text of a label stacked on it.
+    TRect TextArea() const;
+
     Quadrant MapQuadrant() const;
 
     /// Takes the font, and gives the label the size for it. On a circular map the corner nearest to the tick stays.
@@ -65,6 +74,9 @@ public:
 protected:
     void Draw(Canvas& canvas) const override;
     void DrawOutline(Canvas& canvas, const TRect& dragged, const Drag& drag) const override;
+
+private:
+    void DrawConnected(Canvas& canvas, TPoint end) const;
 };
 
 /// Puts the tick and the label where the site's position and its copy of the map's geometry say.

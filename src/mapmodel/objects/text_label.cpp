@@ -38,8 +38,7 @@ void TTextLabel::Draw(Canvas& canvas) const {
 }
 
 TRect TextExtent(const TRect& bounds, const TFont& font) {
-    return TRect::At(bounds.TopLeft(), bounds.Width() + kLabelTextOffsetX,
-                     kLabelTextOffsetY + TextHeight(SizeAsPixels(font)));
+    return TRect::At(bounds.TopLeft(), bounds.Width(), kLabelTextOffsetY + TextHeight(SizeAsPixels(font)));
 }
 
 } // namespace korvitan

@@ -10,7 +10,19 @@
 namespace korvitan {
 namespace {
 
-using MapSite = MapTest;
+class MapSite : public MapTest {
+protected:
+    QImage Painted() {
+        QImage image(200, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterCanvas canvas(painter);
+        Surface.Invalidate();
+        Surface.UpdateLayout();
+        Surface.PaintObjects(canvas);
+        return image;
+    }
+};
 
 TEST_F(MapSite, LabelGrowsAwayFromTheCircleAndAQuarterBelongsToTheEarlierQuadrant) {
     TMapBone& map = Window.NewMap(MapShape::Circular, 1000);
@@ -44,16 +56,27 @@ TEST_F(MapSite, ConnectStyleDecidesWhichLinesAreDrawn) {
                                                             {SiteConnection::TickOnly, true, false},
                                                             {SiteConnection::None, false, false}};
     for (const auto& [style, tick, connector] : cases) {
-        QImage image(200, 300, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PainterCanvas canvas(painter);
         site.ConnectStyle = style;
-        site.Paint(canvas);
+        const QImage image = Painted();
 
         EXPECT_EQ(image.pixelColor(100, 245) != Qt::white, tick);
         EXPECT_EQ(image.pixelColor(100, 232) != Qt::white, connector);
     }
+}
+
+TEST_F(MapSite, NoConnectorStrikesThroughTheTextOfAnotherLabel) {
+    TMapBone& map = Window.NewMap(MapShape::Linear, 500);
+    const TRect text = AddSite(map, "EcoRI", 50).TextArea();
+    const QRect area(text.Left, text.Top, text.Width(), text.Height());
+    const QImage alone = Painted().copy(area);
+
+    AddSite(map, "same place", 50).Bounds.Move({0, -100});
+    AddSite(map, "further right", 70).Bounds.Move({0, -150});
+    const QImage crowded = Painted();
+
+    EXPECT_EQ(crowded.copy(area), alone);
+    for (const int y : {80, 127, 128, text.Top - 1, text.Bottom, 245})
+        EXPECT_NE(crowded.pixelColor(120, y), Qt::white) << y;
 }
 
 } // namespace
