@@ -181,6 +181,11 @@ void PainterCanvas::Arc(const TRect& rect, TPoint from, TPoint to) {
 void PainterCanvas::TextOut(TPoint topLeft, std::string_view text) {
     Typeface& typeface = Typeface::Of(Font);
     const QPointF origin = Tamed(QPointF(topLeft.X, topLeft.Y) + QPointF(0, typeface.Ascent()));
+    const QRectF visible = VisibleArea();
+    const int reach = 2 * typeface.Height();
+    if (origin.y() + reach < visible.top() || origin.y() - reach > visible.bottom())
+        return;
+
     const Typeface::Line& line = typeface.Shape(text);
     const QColor color = ToQColor(Font.Color);
     Painter_.setPen(color);
@@ -239,6 +244,10 @@ QRectF PainterCanvas::OutlineOf(const TRect& rect) const {
     return whole.adjusted(inset, inset, -inset, -inset);
 }
 
+QRectF PainterCanvas::VisibleArea() const {
+    return Painter_.worldTransform().inverted().mapRect(QRectF(Painter_.window()));
+}
+
 QPointF PainterCanvas::SharpeningShift() const {
     const bool straddles =
         WidthOf(Pen) % 2 == 0 && Pen.Style != TPenStyle::psClear && Pen.Style != TPenStyle::psInsideFrame;
@@ -256,8 +265,7 @@ void PainterCanvas::Fill(const QPainterPath& path) {
 
 // Qt's pattern brushes are bitmaps, which come out coarse on paper and half the size on a scaled screen.
 void PainterCanvas::Hatch(const QPainterPath& path) {
-    const QRectF visible = Painter_.worldTransform().inverted().mapRect(QRectF(Painter_.window()));
-    const QRectF area = path.boundingRect() & visible;
+    const QRectF area = path.boundingRect() & VisibleArea();
     if (area.isEmpty())
         return;
     Painter_.save();

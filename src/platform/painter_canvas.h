@@ -35,6 +35,9 @@ private:
     /// The line that the middle of the pen follows round a shape, or the shape's very edge when the pen is clear.
     QRectF OutlineOf(const TRect& rect) const;
 
+    /// The painter's window, in the coordinates of what is drawn.
+    QRectF VisibleArea() const;
+
     /// The shift that keeps the edges of a level or upright stroke off the middle of the device's pixels.
     QPointF SharpeningShift() const;
 
