@@ -2,6 +2,7 @@
 
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/map_geometry.h"
+#include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_label.h"
@@ -154,6 +155,10 @@ void ArrangeSiteLabelsLinear(TMapBone& map) {
 
 void ArrangeSiteLabelsCircular(TMapBone& map) {
     Occupancy taken;
+    for (const TGeneSeg& region : map.Regions())
+        if (region.NameLabel && region.Offset > 0)
+            taken.Take(WithinLimit(region.NameLabel->Bounds));
+
     Refs<TMapSite> sites = SitesByFallingPosition(map);
     const auto stackQuadrant = [&](Quadrant quadrant, Occupancy::Direction direction, Side side) {
         const MapDisc disc(map, quadrant);

@@ -275,7 +275,7 @@ void TMapBone::Draw(Canvas& canvas) const {
 }
 
 void TMapBone::DrawOutline(Canvas& canvas, const TRect& dragged, const Drag& drag) const {
-    TDrawObject::DrawOutline(canvas, dragged, drag);
+    TDrawObject::DrawOutline(canvas, dragged, drag); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TransferMapGeometry(Archive& tail, TRect& circleRect, TRect& lineRect, int& size, MapShape& shape) {

@@ -37,7 +37,7 @@ struct LabelSide {
 };
 
 constexpr LabelSide kAboveLine{
-    true, true, kLabelExtraWidth, kLinearLabelLead + kTextGap, {kLinearLabelLead, 1}, {kLinearLabelLead, 1}};
+    true, true, kLabelExtraWidth, kLinearLabelLead + kTextGap, {kLinearLabelLead, -7}, {kLinearLabelLead, 1}};
 
 /// By Quadrant.
 constexpr std::array<LabelSide, 4> kAroundCircle{{
@@ -148,7 +148,7 @@ void TMapSite::DrawConnected(Canvas& canvas, TPoint end) const {
 }
 
 void TMapSite::DrawOutline(Canvas& canvas, const TRect& dragged, const Drag& drag) const {
-    TDrawObject::DrawOutline(canvas, dragged, drag);
+    TDrawObject::DrawOutline(canvas, dragged, drag); // NOLINT(bugprone-parent-virtual-call)
     const LabelSide& side = SideOf(*this);
     canvas.Polyline({TickStart, TickEnd, side.Corner(dragged) + side.DragConnector});
 }
