@@ -4,6 +4,8 @@
 #include "mapmodel/sites.h"
 #include "sequence/bases.h"
 
+#include <QImage>
+
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -43,8 +45,9 @@ TMapBone& MapWithSites(BareMapWindow& window, MapShape shape, size_t count) {
 }
 
 void Paint(TDrawSurface& surface) {
-    surface.resize(1000, 800);
-    benchmark::DoNotOptimize(surface.grab());
+    static QImage screen(1000, 800, QImage::Format_RGB32);
+    surface.resize(screen.size());
+    surface.render(&screen);
 }
 
 /// From the text of a file to the first picture of its map, with features and unique cutters.
