@@ -1,7 +1,9 @@
 #include "app/app_fixture.h"
+#include "mapmodel/map_factory.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"
+#include "mapmodel/sites.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -107,6 +109,89 @@ TEST_F(NewMaps, TheToolPutsAFurtherMapAtTheClickedPoint) {
     EXPECT_EQ(Map().Bounds.TopLeft(), (TPoint{80, 400}));
     EXPECT_GT(Map().NameLabel->Bounds.Top, 400);
     EXPECT_EQ(Form->Mode(), MouseMode::mmNormal);
+}
+
+using MapOptions = AppTest;
+
+TEST_F(MapOptions, RenameAndResizeTheMapWhoseSitesAndTitlesFollow) {
+    const struct {
+        MapShape Shape;
+        const char* Screen;
+        const char* Scale;
+        const char* Typed;
+        QSize Expected;
+    } cases[] = {
+        {MapShape::Circular, "200", "15.92", "301", {300, 300}},
+        {MapShape::Linear, "500", "20.00", "801", {801, 2}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Typed);
+        TMapBone& map = NewMap(test.Shape);
+        const TMapSite& site = AddSite(map, "S", 7500);
+        const TPoint corner = map.Bounds.TopLeft();
+        Surface().Modified = false;
+        Run("MapOptions2", [&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Current Map");
+            EXPECT_EQ(TextOf(dialog, "Label6"), "Current map parameters...");
+            EXPECT_EQ(TextOf(dialog, "EditName"), "Untitled Map");
+            EXPECT_FALSE(Find<QWidget>(dialog, "EditSize").isEnabled());
+            EXPECT_EQ(TextOf(dialog, "EditScreen"), test.Screen);
+            EXPECT_EQ(TextOf(dialog, "EditScale"), test.Scale);
+            Type(dialog, "EditName", "pX");
+            Type(dialog, "EditScreen", test.Typed);
+            Click(dialog, "OKBtn");
+        });
+        Surface().UpdateLayout();
+        EXPECT_EQ(map.Bounds, TRect::At(corner, test.Expected.width(), test.Expected.height()));
+        EXPECT_EQ(map.MapSize, 10'000);
+        EXPECT_EQ(map.NameLabel->Caption, "pX");
+        EXPECT_EQ(map.NameLabel->Bounds.Center().X, map.Bounds.Center().X);
+        EXPECT_EQ(map.SizeLabel->Bounds.Center().X, map.Bounds.Center().X);
+        EXPECT_NEAR(map.PositionAt(site.TickStart), 7500, map.Scale());
+        EXPECT_TRUE(Surface().Modified);
+    }
+}
+
+TEST_F(MapOptions, ChangeNothingWhenRefusedOrCancelled) {
+    const TMapBone& map = NewMap();
+    const TRect bounds = map.Bounds;
+    Surface().Modified = false;
+    Run("MapOptions2", [](QDialog& dialog) {
+        Type(dialog, "EditName", "renamed");
+        for (const char* screen : {"", "wide", "1"}) {
+            Type(dialog, "EditScreen", screen);
+            Click(dialog, "OKBtn");
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        Type(dialog, "EditScreen", "240");
+        EXPECT_EQ(TextOf(dialog, "EditScale"), "13.26");
+        Click(dialog, "RadioLinear");
+        EXPECT_EQ(TextOf(dialog, "EditScreen"), "754");
+        EXPECT_EQ(TextOf(dialog, "Label4"), "Screen length:");
+        Click(dialog, "CancelBtn");
+    });
+    EXPECT_EQ(User.Messages.size(), 3);
+    EXPECT_EQ(map.MapName, "Untitled Map");
+    EXPECT_EQ(map.Bounds, bounds);
+    EXPECT_TRUE(map.IsCircular());
+    EXPECT_FALSE(Surface().Modified);
+}
+
+TEST_F(MapOptions, OpenForTheMapThatWasDoubleClickedOrByTheToolButton) {
+    const TMapBone& first = NewMap(MapShape::Linear);
+    TMapBone& second = NewMapBone(Surface(), "second");
+    second.Move({0, 300});
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"second", [&] { Click(*Form, "SpeedButton10"); }},
+        {"Untitled Map", [&] { TestMouse(Surface()).DoubleClick(first.NameLabel->Bounds.Center()); }},
+        {"second", [&] { TestMouse(Surface()).DoubleClick(second.Bounds.Center()); }},
+    };
+    for (const auto& [name, open] : ways) {
+        SCOPED_TRACE(name);
+        User.Dialogs.emplace_back([name](QDialog& dialog) { EXPECT_EQ(TextOf(dialog, "EditName"), name); });
+        open();
+        EXPECT_TRUE(User.Dialogs.empty());
+    }
 }
 
 } // namespace

@@ -3,10 +3,19 @@
 #include "app/dialogs/add_region_dialog.h"
 #include "app/dialogs/add_site_dialog.h"
 #include "app/dialogs/map_note_dialog.h"
+#include "app/dialogs/new_map_dialog.h"
 #include "app/dialogs/region_list_dialog.h"
 #include "app/dialogs/site_list_dialog.h"
 #include "app/main_form.h"
+#include "drawing/surface/draw_surface.h"
+#include "mapmodel/map_factory.h"
+#include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_site.h"
+#include "platform/stored_text.h"
+
+#include <QAction>
+
+#include <numbers>
 
 namespace korvitan {
 namespace {
@@ -18,7 +27,36 @@ void ShowList(TMainForm& form, TMapBone& map, const TDrawObject* sender = nullpt
     list.ShowModal();
 }
 
+/// Gives the map the name and the size on the screen that the options chose: the diameter of a circle or the length
+/// of a line. A map that is to take the other shape gets the size from which it will turn into that one. True when it
+/// is to change its shape.
+bool ApplyMapOptions(TMapBone& map, const TNewMapParams& options, int lineLength) {
+    const bool toCircle = options.Shape == MapShape::Circular;
+    int width = toCircle ? options.Rect.Width() : lineLength;
+    if (toCircle != map.IsCircular())
+        width = Round(toCircle ? width * std::numbers::pi : width / std::numbers::pi);
+    const TRect bounds = TRect::At(map.Bounds.TopLeft(), width, map.IsCircular() ? width : map.Bounds.Height());
+
+    map.MapName = FitStoredText(options.Name, TMapBone::kMaxName);
+    map.NeedsRelayout = true;
+    if (bounds != map.Bounds) {
+        map.Bounds = bounds;
+        map.Surface()->UpdateLayout();
+        PlaceTitleLabels(map);
+    }
+    map.Surface()->Modified = true;
+    map.Invalidate();
+    return toCircle != map.IsCircular();
+}
+
 } // namespace
+
+void MapOptions2Click(TMainForm& form, TMapBone& map) {
+    auto& dialog = form.Reused<TNewMapDlg>();
+    dialog.InitDisplay(map);
+    if (dialog.ShowModal() && ApplyMapOptions(map, Context().NewMapParams, dialog.ScreenValue()))
+        form.Item("Circularize2").trigger();
+}
 
 void MapNotes1Click(TMainForm& form, TMapBone& map) {
     auto& dialog = form.Reused<TMapNoteDlg>();

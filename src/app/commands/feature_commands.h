@@ -1,4 +1,4 @@
-// The commands by which the user enters and edits a map's sites, regions and notes.
+// The commands by which the user edits a map's options, sites, regions and notes.
 #pragma once
 
 namespace korvitan {
@@ -7,6 +7,8 @@ class TDrawObject;
 class TMainForm;
 class TMapBone;
 
+/// Asks for the map's name, shape and size on the screen; its size in base pairs stays.
+void MapOptions2Click(TMainForm& form, TMapBone& map);
 void MapNotes1Click(TMainForm& form, TMapBone& map);
 void AddASite1Click(TMainForm& form, TMapBone& map);
 void AddAGene1Click(TMainForm& form, TMapBone& map);

@@ -7,7 +7,7 @@ MenuItem MapMenu() {
     using enum Need;
     return Submenu("Map1", "&Map", {},
                    {
-                       {"MapOptions2", "&Map Options...", MapWindow, nullptr, "Ctrl+M"},
+                       {"MapOptions2", "&Map Options...", MapWindow, OnCurrentMap(MapOptions2Click), "Ctrl+M"},
                        {"MapNotes1", "Map &Notes...", MapWindow, OnCurrentMap(MapNotes1Click)},
                        kSeparator,
                        {"AddASite1", "&Add A Site...", MapWindow, OnCurrentMap(AddASite1Click), "Ctrl+H"},

@@ -32,6 +32,7 @@ TNewMapDlg::TNewMapDlg(QWidget* parent)
     constexpr int kNameWidth = 220;
 
     EditName_->setMinimumWidth(kNameWidth);
+    EditName_->setMaxLength(TMapBone::kMaxName);
     RadioCircle_->setChecked(true);
     QFormLayout* fields = Fields({{"Plasmid name:", EditName_}, {"Plasmid size (bp):", EditSize_}});
     fields->addRow(ScreenLabel_, EditScreen_);
