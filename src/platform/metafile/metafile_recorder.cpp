@@ -73,7 +73,8 @@ MetafileRecorder::MetafileRecorder(const TRect& frame) : Frame_(frame), UnitsPer
 }
 
 QByteArray MetafileRecorder::FileBytes() const {
-    return WriteMetafile({Frame_.Moved(-Frame_.TopLeft()), kPixelsPerInch, Records_},
+    // The header counts in the units of the records, so that a reader may take its frame as the window.
+    return WriteMetafile({AreaUnits(Frame_), kPixelsPerInch * UnitsPerPixel_, Records_},
                          static_cast<int>(Objects_.size()));
 }
 

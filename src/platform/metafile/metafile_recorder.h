@@ -7,9 +7,8 @@
 
 namespace korvitan {
 
-/// A canvas that writes what is drawn on it as a placeable Windows metafile of 96 units an inch. The records divide
-/// each of those units further, as far as 16-bit coordinates allow, so that curves stay smooth when the picture is
-/// enlarged.
+/// A canvas that writes what is drawn on it as a placeable Windows metafile, at 96 pixels an inch. Each pixel is
+/// divided into units, as far as 16-bit coordinates allow, so that curves stay smooth when the picture is enlarged.
 class MetafileRecorder final : public Canvas {
 public:
     static constexpr int kLongestSide = INT16_MAX;

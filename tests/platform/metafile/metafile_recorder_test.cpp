@@ -31,7 +31,7 @@ TEST(MetafileRecorder, WritesThePlaceableFormat) {
     recorder.Rectangle({50, 40, 70, 50});
     recorder.Polyline({{51, 40}, {52, 43}});
 
-    const QByteArray expected = QByteArray::fromHex("d7cdc69a 0000 0000 0000 6400 3200 6000 00000000 2757"
+    const QByteArray expected = QByteArray::fromHex("d7cdc69a 0000 0000 0000 f401 fa00 e001 00000000 ff57"
                                                     "0100 0900 0003 44000000 0200 08000000 0000"
                                                     "05000000 0b02 0000 0000"               // Window origin.
                                                     "05000000 0c02 fa00 f401"               // Window extent.
