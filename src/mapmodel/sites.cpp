@@ -112,4 +112,8 @@ int FindSubsequence(TMapBone& map, std::string_view pattern, bool bothStrands, s
     return static_cast<int>(positions.size());
 }
 
+int CountSubsequence(const TMapBone& map, std::string_view pattern, bool bothStrands) {
+    return static_cast<int>(FindSubsequencePositions(pattern, map.Sequence, map.Shape, bothStrands).size());
+}
+
 } // namespace korvitan

@@ -27,4 +27,7 @@ void MarkEnzymesOnMap(TMapBone& map);
 /// Adds a site of the given name at every match of the pattern, stacks the labels, and returns how many there are.
 int FindSubsequence(TMapBone& map, std::string_view pattern, bool bothStrands, std::string_view siteName);
 
+/// How many sites FindSubsequence would add. The map stays as it is.
+int CountSubsequence(const TMapBone& map, std::string_view pattern, bool bothStrands);
+
 } // namespace korvitan

@@ -1,5 +1,7 @@
 #include "app/commands/menus.h"
 #include "app/commands/report_commands.h"
+#include "app/dialogs/find_orfs_dialog.h"
+#include "app/dialogs/find_sequence_dialog.h"
 #include "app/dialogs/sites_with_sequence_dialog.h"
 #include "app/draw_child.h"
 #include "app/main_form.h"
@@ -23,6 +25,20 @@ void ShowSitesWithSequence1Click(TMainForm& form, TMapBone& map) {
 void ComplementSequence1Click(TMainForm& form) {
     if (TTextMapForm* window = form.ActiveTextWindow())
         window->ComplementText();
+}
+
+void FindORFs1Click(TMainForm& form, TMapBone& map) {
+    if (!map.HasSequence())
+        return;
+    auto& dialog = form.Reused<TFindORFDlg>();
+    dialog.InitFindOrfDialog(map);
+    dialog.ShowModal();
+}
+
+void FindSequence1Click(TMainForm& form, TMapBone& map) {
+    auto& dialog = form.Reused<TFindSeqDlg>();
+    dialog.InitFindSequenceDialog(map);
+    dialog.ShowModal();
 }
 
 Handler Translate(std::optional<int> frame) {
@@ -58,8 +74,8 @@ MenuItem SequenceMenu() {
                         {"Frame32", "Frame -3", sequenceMap, Translate(-3)},
                         {"AllSixFrames1", "All Six Frames", sequenceMap, Translate(std::nullopt)},
                     }),
-            {"FindORFs1", "Find ORFs...", sequenceMap, nullptr},
-            {"FindSequence1", "Find Sequence...", Child | Sequence, nullptr},
+            {"FindORFs1", "Find ORFs...", sequenceMap, OnCurrentMap(FindORFs1Click)},
+            {"FindSequence1", "Find Sequence...", Child | Sequence, OnCurrentMap(FindSequence1Click)},
             kSeparator,
             {"EditEnzymeLibrary1", "&Edit Enzyme Library...", Library, nullptr},
         });

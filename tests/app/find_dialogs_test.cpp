@@ -1,0 +1,154 @@
+#include "app/app_fixture.h"
+#include "mapmodel/objects/gene_label.h"
+#include "mapmodel/objects/gene_seg.h"
+#include "mapmodel/objects/map_site.h"
+#include "sequence/bases.h"
+#include "sequence/genetic_code.h"
+
+#include <QAbstractButton>
+
+namespace korvitan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using FindSequenceDialog = AppTest;
+using FindOrfsDialog = AppTest;
+
+/// Of the sites that are not restriction sites.
+std::vector<std::string> FoundSites(const TMapBone& map) {
+    std::vector<std::string> labels;
+    for (const TMapSite& site : map.Sites())
+        if (site.Origin == SiteOrigin::Entered)
+            labels.push_back(site.LabelText());
+    return labels;
+}
+
+TEST_F(FindSequenceDialog, CountsOnTheChosenStrandsAndShowsTheMatchesAcrossTheOrigin) {
+    const TMapBone& map = OpenSequence(QByteArray("TC") + QByteArray(20, 'A') + "GA", MapShape::Circular);
+    Run("FindSequence1", [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "OKBtn"), "Show On Map");
+        Type(dialog, "Edit1", "gatc");
+        Click(dialog, "Button1");
+        EXPECT_EQ(TextOf(dialog, "Label4"), "1");
+        Click(dialog, "CheckBox1");
+        Click(dialog, "Button1");
+        EXPECT_EQ(TextOf(dialog, "Label4"), "2");
+        EXPECT_TRUE(dialog.isVisible());
+        Type(dialog, "Edit2", "Sau3AI");
+        Click(dialog, "OKBtn");
+    });
+    EXPECT_THAT(FoundSites(map), ElementsAre("Sau3AI 23", "Sau3AI 3"));
+    EXPECT_TRUE(Surface().Modified);
+
+    Run("FindSequence1", [](QDialog& dialog) {
+        Click(dialog, "HelpBtn");
+        Type(dialog, "Edit1", "");
+        Click(dialog, "OKBtn");
+    });
+    EXPECT_EQ(FoundSites(map).size(), 2U);
+    EXPECT_THAT(User.HelpTopics, ElementsAre("FindingSeq"));
+    EXPECT_THAT(User.Messages, IsEmpty());
+}
+
+TEST_F(FindSequenceDialog, AsksBeforeShowingMoreThanFiftyAsCountedForTheMapAndStrandsAtHand) {
+    const QByteArray fiftyOne = QByteArray(26, 'A') + QByteArray(25, 'T');
+    const TMapBone& first = OpenSequence(fiftyOne);
+    Run("FindSequence1", [](QDialog& dialog) {
+        Type(dialog, "Edit1", "A");
+        Click(dialog, "Button1");
+        EXPECT_EQ(TextOf(dialog, "Label4"), "26");
+        Click(dialog, "CheckBox1");
+        Click(dialog, "OKBtn");
+    });
+    EXPECT_THAT(User.Messages, ElementsAre("51 targets found. Are you sure you want to display this many sites?"));
+    EXPECT_THAT(FoundSites(first), IsEmpty());
+
+    User.Answers = {Answer::Yes};
+    Run("FindSequence1", [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "Label4"), "51");
+        Click(dialog, "OKBtn");
+    });
+    EXPECT_EQ(FoundSites(first).size(), 51U);
+
+    // The count of 51 is kept, but this map has 50.
+    User.Messages.clear();
+    const TMapBone& second = OpenSequence(fiftyOne.mid(1));
+    Run("FindSequence1", [](QDialog& dialog) { Click(dialog, "OKBtn"); });
+    EXPECT_THAT(User.Messages, IsEmpty());
+    EXPECT_EQ(FoundSites(second).size(), 50U);
+}
+
+/// A start codon, that many further codons, and a stop codon.
+QByteArray Gene(int codons) {
+    return "ATG" + QByteArray(kCodonLength * codons, 'C') + "TAA";
+}
+
+QByteArray ReverseGene(int codons) {
+    return QByteArray::fromStdString(ReverseComplement(Gene(codons).toStdString()));
+}
+
+TEST_F(FindOrfsDialog, MarksTheChosenFramesEachInItsLaneUpToTheEndsOfTheSequence) {
+    // Each gene's stop codon is at an end of the sequence: bases 610 to 612 on the top strand, 1 to 3 on the bottom
+    // one.
+    const TMapBone& map = OpenSequence(ReverseGene(100) + Gene(100));
+    Run("FindORFs1", [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "Edit1"), "100");
+        Type(dialog, "Edit2", "atg");
+        Click(dialog, "CheckBox4");
+        Click(dialog, "OKBtn");
+    });
+    std::vector<std::tuple<std::string, int, int, RegionDirection>> regions;
+    for (const TGeneSeg& region : map.Regions())
+        regions.emplace_back(region.NameLabel->Caption, region.StartPos, region.EndPos, region.Direction);
+    EXPECT_THAT(regions, ElementsAre(std::tuple("ORF 1-1", 307, 610, RegionDirection::Clockwise),
+                                     std::tuple("ORF -1-1", 307, 4, RegionDirection::CounterClockwise)));
+
+    const TGeneSeg& forward = map.Regions().at(0);
+    const TGeneSeg& reverse = map.Regions().at(1);
+    EXPECT_EQ(forward.Offset, forward.NameLabel->LabelFont.Size + 16);
+    EXPECT_EQ(reverse.Offset, 4 * forward.Offset);
+    for (const TGeneSeg* region : {&forward, &reverse})
+        EXPECT_EQ(std::tuple(region->Thickness, region->Reserved.Mark), std::tuple(8, RegionReserved::kOrfMark));
+
+    // The frames stay chosen; the length returns to 100.
+    Run("FindORFs1", [](QDialog& dialog) {
+        Type(dialog, "Edit1", "101");
+        Click(dialog, "OKBtn");
+    });
+    Run("FindORFs1", [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "Edit1"), "100");
+        EXPECT_TRUE(Find<QAbstractButton>(dialog, "CheckBox4").isChecked());
+    });
+    EXPECT_EQ(map.Regions().size(), 2U);
+}
+
+TEST_F(FindOrfsDialog, StaysOpenForAStartCodonThatIsNotThreeBases) {
+    const TMapBone& map = OpenSequence("GTG" + Gene(100));
+    Run("FindORFs1", [](QDialog& dialog) {
+        for (const char* codon : {"GTGC", "GT", "G1G"}) {
+            Type(dialog, "Edit2", codon);
+            Click(dialog, "OKBtn");
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, "HelpBtn");
+        Type(dialog, "Edit2", "gtg");
+        Type(dialog, "Edit1", "101");
+        Click(dialog, "OKBtn");
+    });
+    EXPECT_THAT(User.Messages, ElementsAre("Start codon must be 3 bases long.", "Start codon must be 3 bases long.",
+                                           "Start codon must be 3 bases long."));
+    EXPECT_THAT(User.HelpTopics, ElementsAre("FindingORFs"));
+    EXPECT_EQ(map.Regions().at(0).get().RegionName, "ORF 1-1");
+}
+
+TEST_F(FindOrfsDialog, SeeksNoOrfAcrossTheOrigin) {
+    const QByteArray gene = Gene(100);
+    const TMapBone& map = OpenSequence(gene.mid(150) + gene.left(150), MapShape::Circular);
+    Run("FindORFs1", [](QDialog& dialog) { Click(dialog, "OKBtn"); });
+    EXPECT_TRUE(map.Regions().empty());
+}
+
+} // namespace
+} // namespace korvitan
