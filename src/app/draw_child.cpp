@@ -126,7 +126,7 @@ void TDrawChild::ShowMaps() {
         if (MapIdOf(object))
             area = UnionRect(area, object.Bounds);
     if (!area.IsEmpty())
-        DrawSurface_->ScrollIntoView(area.Grown(kMargin));
+        DrawSurface_->ScrollIntoView(area.Grown(kMargin), Overflow::TopLeft);
 }
 
 void TDrawChild::ObjectsRead(const Refs<TDrawObject>& read, bool replaced) {

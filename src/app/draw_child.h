@@ -31,7 +31,8 @@ public:
     void CurrentMapChanged() override;
     void FormActivate() override;
 
-    /// Scrolls to the maps with their labels, as far as the window allows.
+    /// Scrolls to the maps with their labels, as far as the window allows, and else to their top left: a linear map's
+    /// sites stand above its line, and its regions below it.
     void ShowMaps();
 
 protected:

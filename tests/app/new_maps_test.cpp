@@ -68,6 +68,21 @@ TEST_F(NewMaps, FromAFileHaveItsFeaturesAndUniqueCuttersInView) {
         map.Sites(), [&](const TMapSite& site) { return Surface().ToViewport(site.Bounds.TopLeft()).x() >= 0; }));
 }
 
+TEST_F(NewMaps, ThatDoNotFitTheWindowShowTheirTopLabelsFirst) {
+    OpenExample(MapShape::Linear);
+    int top = INT_MAX;
+    int bottom = INT_MIN;
+    for (const TDrawObject& object : Surface().Objects()) {
+        if (MapIdOf(object)) {
+            top = std::min(top, object.Bounds.Top);
+            bottom = std::max(bottom, object.Bounds.Bottom);
+        }
+    }
+    const TRect view = Surface().VisibleRect();
+    ASSERT_GT(bottom - top, view.Height()) << "the example fits the window";
+    EXPECT_LE(view.Top, top);
+}
+
 TEST_F(NewMaps, ReadingFaultsAreReportedInTheirOwnWords) {
     RunWithFile("ImportSequence1", "missing.seq");
     EXPECT_THAT(Form->Children(), IsEmpty());

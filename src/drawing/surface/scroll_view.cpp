@@ -17,9 +17,9 @@ void SetReach(QScrollBar& bar, int low, int high, int visible) {
     bar.setRange(std::min(low, 0), std::max(high - visible, 0));
 }
 
-int PositionShowing(int low, int high, int from, int visible) {
+int PositionShowing(int low, int high, int from, int visible, Overflow overflow) {
     if (high - low > visible)
-        return (low + high - visible) / 2;
+        return overflow == Overflow::TopLeft ? low : (low + high - visible) / 2;
     return std::clamp(from, high - visible, low);
 }
 
@@ -49,8 +49,8 @@ void ScrollView::SetContentRect(const TRect& content) {
     UpdateScrollBars();
 }
 
-void ScrollView::ScrollIntoView(const TRect& area) {
-    Request_ = {area, Request_ ? Request_->From : VisibleRect().TopLeft()};
+void ScrollView::ScrollIntoView(const TRect& area, Overflow overflow) {
+    Request_ = {area, Request_ ? Request_->From : VisibleRect().TopLeft(), overflow};
     UpdateScrollBars();
     viewport()->update();
 }
@@ -104,9 +104,9 @@ void ScrollView::UpdateScrollBars() {
     SetReach(*verticalScrollBar(), reach.Top, reach.Bottom, visible.height());
     if (!Request_)
         return;
-    const auto [area, from] = *Request_;
-    ScrollTo({PositionShowing(area.Left, area.Right, from.X, visible.width()),
-              PositionShowing(area.Top, area.Bottom, from.Y, visible.height())});
+    const auto [area, from, overflow] = *Request_;
+    ScrollTo({PositionShowing(area.Left, area.Right, from.X, visible.width(), overflow),
+              PositionShowing(area.Top, area.Bottom, from.Y, visible.height(), overflow)});
 }
 
 void ScrollView::ScrollTo(TPoint corner) {

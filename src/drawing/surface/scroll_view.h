@@ -8,6 +8,9 @@
 
 namespace korvitan {
 
+/// What ScrollIntoView shows of an area that is larger than the view.
+enum class Overflow { Middle, TopLeft };
+
 /// A window onto a plane that may reach above and left of its origin. The scroll bars' values are the coordinates of
 /// the window's top-left corner. Arrow keys do not scroll; they are left to the parent.
 class ScrollView : public QAbstractScrollArea {
@@ -17,8 +20,9 @@ public:
     /// The area that can always be scrolled to; it grows by itself to reach every object.
     void SetPageSize(int width, int height);
 
-    /// Scrolls as little as shows the area, or else its middle, as soon as the view has its size on the screen.
-    void ScrollIntoView(const TRect& area);
+    /// Scrolls as little as shows the area, or else the part that `overflow` names, as soon as the view has its size
+    /// on the screen.
+    void ScrollIntoView(const TRect& area, Overflow overflow = Overflow::Middle);
 
     /// Scrolls one step towards each edge of the view that a drag has reached.
     void AutoScroll(TPoint point);
@@ -44,6 +48,7 @@ private:
     struct ScrollRequest {
         TRect Area;
         TPoint From;
+        Overflow Shown;
     };
 
     void UpdateScrollBars();
