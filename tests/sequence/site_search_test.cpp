@@ -39,7 +39,7 @@ bool SiteStartsAt(std::string_view site, std::string_view sequence, std::size_t 
     return true;
 }
 
-/// Tries every enzyme at every base.
+/// Tries every enzyme at every base, from the first base on.
 std::vector<TCutEntry> PlainScan(const EnzymeTable& enzymes, std::string_view sequence, MapShape shape) {
     const int length = static_cast<int>(sequence.size());
     std::vector<std::tuple<int, std::string, int>> sites;
@@ -49,12 +49,14 @@ std::vector<TCutEntry> PlainScan(const EnzymeTable& enzymes, std::string_view se
         if (const std::string other = ReverseComplement(enzyme.Site); other != enzyme.Site)
             sites.emplace_back(number, other, enzyme.SiteLength() - enzyme.Cut3);
     }
+    // The table is full one entry short of its capacity, and it fills in the order of the scan.
+    const std::size_t room = std::max(1, CutCapacity(length) - 1);
     std::vector<TCutEntry> cuts;
-    for (int start = 0; start < length; ++start) {
+    for (int start = 0; start < length && cuts.size() < room; ++start) {
         for (const auto& [number, site, cut] : sites) {
             const int position = start + cut + 1;
             const bool inside = start + std::ssize(site) <= length && position >= 2 && position <= length;
-            if (SiteStartsAt(site, sequence, start) && (shape == MapShape::Circular || inside))
+            if (SiteStartsAt(site, sequence, start) && (shape == MapShape::Circular || inside) && cuts.size() < room)
                 cuts.push_back({WrapPosition(position, length), static_cast<int16_t>(number)});
         }
     }
@@ -94,7 +96,7 @@ TEST(SiteSearch, AgreesWithAPlainScan) {
     const SiteIndex index(enzymes);
     for (const std::string_view letters : {"ACGT", "ACGTacgtACGTacgtACGTacgtACGTacgtNnRyMBPq-U"}) {
         for (const MapShape shape : {MapShape::Circular, MapShape::Linear}) {
-            for (const std::size_t length : {50, 51, 52, 53, 2000}) {
+            for (const std::size_t length : {1, 2, 5, 7, 12, 19, 21, 22, 23, 50, 51, 52, 53, 2000}) {
                 const std::string sequence = RandomText(random, letters, length);
                 ASSERT_EQ(SearchSites(index, sequence, shape).Entries, PlainScan(enzymes, sequence, shape)) << sequence;
             }
