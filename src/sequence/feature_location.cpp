@@ -6,7 +6,6 @@ namespace korvitan {
 namespace {
 
 constexpr std::string_view kComplement = "complement(";
-constexpr std::size_t kShortestJoinedSegment = 5;
 
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix))
@@ -51,8 +50,7 @@ std::vector<std::string_view> SplitList(std::string_view list) {
 FeatureLocation ParseJoin(std::string_view list, bool complemented) {
     FeatureLocation location{.Joined = true, .EndsInFirstSegment = complemented};
     for (const std::string_view item : SplitList(list)) {
-        const std::optional<LocationSegment> segment = ParseSegment(item);
-        if (segment && item.size() >= kShortestJoinedSegment)
+        if (const std::optional<LocationSegment> segment = ParseSegment(item))
             location.Segments.push_back({segment->First, segment->Last, segment->Reverse != complemented});
     }
     return location;
