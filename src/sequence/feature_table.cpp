@@ -18,8 +18,7 @@ constexpr std::size_t kKeyColumn = 5;
 constexpr std::size_t kLocationColumn = 21;
 
 constexpr std::size_t kMaxNameLength = 255;
-constexpr int kLaneWidth = 16;
-constexpr int kMaxOffset = kLaneWidth * kMaxFeatures;
+constexpr int kMaxOffset = kFeatureLaneWidth * kMaxFeatures;
 
 bool HasTextAt(std::string_view line, std::size_t column) {
     return column < line.size() && line[column] != ' ';
@@ -136,7 +135,7 @@ private:
     }
 
     void ImportJoinedLocation(std::string_view key, const FeatureLocation& location) {
-        Offset_ = std::min(Offset_ + kLaneWidth, kMaxOffset);
+        Offset_ = std::min(Offset_ + kFeatureLaneWidth, kMaxOffset);
         const std::size_t first = Features_.size();
         for (const LocationSegment& segment : location.Segments) {
             const std::size_t number = Features_.size() - first + 1;

@@ -29,6 +29,9 @@ struct SequenceFeature {
 /// Reading ends with this many features, which is far more than a map can show.
 inline constexpr int kMaxFeatures = 10'000;
 
+/// How much further out than the one before it each joined feature lies.
+inline constexpr int kFeatureLaneWidth = 16;
+
 bool HasFeatureTable(TSeqFormat format);
 
 /// The features in the order of the file, all within 1..sequenceLength: one that begins beyond the sequence is left

@@ -103,6 +103,27 @@ TEST_F(Regions, FeaturesKeepKindStrandHeadAndLane) {
               std::tuple(400, 100, kReverse, Arrowhead::None, 16));
 }
 
+TEST_F(Regions, OnACircleJoinedFeaturesOfOtherArcsShareALane) {
+    const auto segment = [](int start, int end, int lane, bool reverse = false) {
+        return SequenceFeature{.Name = "2", .StartPos = start, .EndPos = end, .Reverse = reverse, .Offset = 16 * lane};
+    };
+    const SequenceFeature features[] = {
+        segment(100, 200, 0),                                 // Not joined: on the map.
+        segment(100, 150, 1),   segment(300, 400, 1),         // Takes the first lane.
+        segment(5000, 5500, 2),                               // Far from it.
+        segment(5700, 5800, 3),                               // Too near the one before for their labels.
+        segment(9950, 50, 4),                                 // Meets the first across the origin.
+        segment(9000, 9300, 5), segment(9300, 9000, 5, true), // Away from both.
+    };
+    TMapBone& map = Window.NewMap(MapShape::Circular, 10'000);
+    ImportSequenceFeatures(map, features);
+
+    std::vector<int> offsets;
+    for (const TGeneSeg& region : map.Regions())
+        offsets.push_back(region.Offset);
+    EXPECT_EQ(offsets, (std::vector<int>{0, 16, 16, 16, 32, 32, 16, 16}));
+}
+
 TEST_F(Regions, ImportedOnALineTheyCoverNeitherEachOtherNorTheTitles) {
     const TMapBone& map = ImportExample(MapShape::Linear);
 
