@@ -9,6 +9,8 @@
 #include "drawing/surface/document_file.h"
 #include "drawing/surface/object_clipboard.h"
 #include "drawing/surface/picture_export.h"
+#include "platform/archive.h"
+#include "platform/component_image.h"
 #include "platform/error.h"
 #include "platform/painter_canvas.h"
 
@@ -62,6 +64,38 @@ protected:
         Surface.DeleteObjects([](const TDrawObject&) { return true; });
     }
 };
+
+TEST_F(ShapeStorage, FreshTemplatesHaveTheImagesThatOtherProgramsRead) {
+    const auto imageOf = [](TDrawObject&& shape) {
+        shape.Name = std::string(shape.ClassName().substr(1)) + "1";
+        QByteArray image;
+        Archive archive = Archive::Writing(image);
+        WriteComponent(archive, shape);
+        return image.toHex(' ').toStdString();
+    };
+    // What is always stored, then a tail of bounds, reserved word, ordinal, closed flag and no nodes.
+    const auto expected = [](const char* classAndName, const char* effectTool, const char* own) {
+        return QByteArray("TPF0")
+            .append(classAndName)
+            .append("\010Selected\010")
+            .append(effectTool)
+            .append("\015ChangeObjects\010"
+                    "\012Selectable\011"
+                    "\017DrawBrush.Style\007\007bsClear")
+            .append(own)
+            .append("\021InternalDrawState\001\0\0"
+                    "\0\0\0\0\0\0\0\0\001\0\0\0\0\0\0\0\0",
+                    38)
+            .toHex(' ')
+            .toStdString();
+    };
+    EXPECT_EQ(imageOf(TRectangle()), expected("\012TRectangle\012Rectangle1", "\012EffectTool\011", ""));
+    TRoundRect rounded;
+    rounded.CornerHeight = 8;
+    EXPECT_EQ(imageOf(std::move(rounded)),
+              expected("\012TRoundRect\012RoundRect1", "\012EffectTool\011", "\014CornerHeight\002\010"));
+    EXPECT_EQ(imageOf(TLine()), expected("\005TLine\005Line1", "", ""));
+}
 
 TEST_F(ShapeStorage, EveryShapeIsSavedAndOpened) {
     AddEveryShape();
