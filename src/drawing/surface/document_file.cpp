@@ -145,15 +145,19 @@ bool SaveToFile(TCustomDrawSurface& surface, const QString& fileName, QWidget* f
     if (!IsPictureFile(target) && !HasExtension(target, kDocumentExtension))
         target += '.' + kDocumentExtension;
 
+    // What cannot be written is said before the question whether to replace a file.
+    const std::optional<TPicture> picture =
+        IsPictureFile(target) ? std::optional(CreatePicture(surface, RequirePictureKind(target))) : std::nullopt;
+    const QByteArray document = picture ? QByteArray() : SaveToStream(surface);
     const bool plainSave = fileName.isEmpty() && target == surface.FileName;
     if (!plainSave && !MayReplaceFile(target))
         return false;
-    if (IsPictureFile(target)) {
-        ExportPicture(surface, target);
+    if (picture) {
+        WriteFile(target, picture->FileBytes());
         return true;
     }
 
-    WriteFile(target, SaveToStream(surface));
+    WriteFile(target, document);
     surface.FileName = target;
     surface.Modified = false;
     ShowDocumentCaption(form, target);

@@ -167,8 +167,10 @@ TEST_F(DocumentFile, ExportedPictureDoesNotBecomeTheDocument) {
     Surface.FileName = "mine.kvx";
     EXPECT_TRUE(SaveToFile(Surface, Path("a.bmp"), &Form));
     EXPECT_TRUE(SaveToFile(Surface, Path("a.Wmf"), &Form));
+    Written("a.ico", "precious");
     EXPECT_THROW(SaveToFile(Surface, Path("a.ico"), &Form), Error);
-    EXPECT_THAT(Files(), ElementsAre("a.bmp", "a.Wmf"));
+    EXPECT_THAT(Files(), ElementsAre("a.bmp", "a.ico", "a.Wmf"));
+    EXPECT_THAT(User.Messages, IsEmpty()) << "asked whether to replace a file that cannot be written";
     EXPECT_FALSE(QImage(Path("a.bmp")).isNull());
     ExpectUnsaved("mine.kvx");
 }
@@ -179,6 +181,8 @@ TEST_F(DocumentFile, FailedSaveChangesNothing) {
 
     TDrawObject& farAway = Add({0, 0, 40'000, 10});
     EXPECT_THROW(SaveToFile(Surface, {}, &Form), Error);
+    EXPECT_THROW(SaveToFile(Surface, Written("b.kvx", "precious"), &Form), Error);
+    EXPECT_THAT(User.Messages, IsEmpty());
 
     farAway.Bounds = {};
     while (Surface.ObjectList().size() <= INT16_MAX)
