@@ -42,6 +42,20 @@ choose_file() {
     xdotool key Return
 }
 
+# A second start hands over to the first instance before it shows a window of its own, and ends with 0.
+expect_second_instance_to_end_at_once() {
+    local deadline=$((SECONDS + 30)) second
+    "$launcher" &
+    second=$!
+    while kill -0 "$second" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "a second instance ends at once"
+        [[ -z $(xdotool search --onlyvisible --name '^About Korvitan$' 2>/dev/null) ]] ||
+            fail "a second instance shows no window"
+        sleep 0.05
+    done
+    wait "$second" || fail "a second instance ends with 0"
+}
+
 # Leaves the report's window closed, and its text on the clipboard.
 expect_ecori_in_summary() {
     xclip -in -selection clipboard <<<"nothing yet" &>/dev/null
@@ -64,7 +78,7 @@ korvitan=$!
 await_window "About Korvitan" # the splash, which an error at the first start would hold back
 await_window "Korvitan"
 
-timeout 30 "$launcher" || fail "a second instance ends at once, with 0"
+expect_second_instance_to_end_at_once
 
 choose_file ctrl+n "Open" pBAD30.seq
 await_window "Korvitan - [pBAD30.seq]"
