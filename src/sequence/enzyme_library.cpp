@@ -36,7 +36,9 @@ EnzymeLibrary LoadEnzymeLibrary(std::string_view text) {
     for (LineReader lines(file); !lines.AtEnd(); lines.Advance()) {
         if (IsComment(lines.Line()))
             continue;
-        const bool added = !EnzymeLineFault(lines.Line()) && library.Enzymes.Add(ParseEnzyme(lines.Line()));
+        // Once the table is full the lines are only counted, so that even a huge file loads at once.
+        const bool added = library.Enzymes.EnzymeCount() < kMaxEnzymes && !EnzymeLineFault(lines.Line()) &&
+                           library.Enzymes.Add(ParseEnzyme(lines.Line()));
         if (!added && library.SkippedLines++ == 0)
             library.FirstSkippedLine = static_cast<int>(lines.LineNumber());
     }
