@@ -74,4 +74,8 @@ void EnzymeFiles::SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) c
     WriteFile(EnzFilterFileName, FilterFileBytes(stored));
 }
 
+void EnzymeFiles::SaveLibrary(std::span<const std::string> lines) const {
+    WriteFile(EnzLibFileName, EncodeStoredText(EnzymeLibraryText("Korvitan", lines)));
+}
+
 } // namespace korvitan

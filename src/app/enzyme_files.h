@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <span>
+#include <string>
 #include <vector>
 
 namespace korvitan {
@@ -24,6 +26,10 @@ public:
 
     /// Throws when the file cannot be written.
     void SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) const;
+
+    /// Writes the library file anew: three comment lines, then these lines. Throws when it cannot be written, and the
+    /// file is then as it was.
+    void SaveLibrary(std::span<const std::string> lines) const;
 
     /// True until a library with at least one enzyme has been loaded.
     bool EnzLibUnusable() const { return EnzLibUnusable_; }

@@ -38,6 +38,14 @@ bool EndTypeMatches(EndKindChoice choice, CutEnd kind) {
     return false;
 }
 
+void FollowRenumbering(TEnzymeFilter& filter, std::span<const int> formerNumbers) {
+    std::bitset<kMaxEnzymes + 1> picks;
+    for (int enzyme = 1; enzyme <= std::ssize(formerNumbers) && enzyme <= kMaxEnzymes; ++enzyme)
+        if (const int former = formerNumbers[enzyme - 1]; former > 0 && former <= kMaxEnzymes)
+            picks[enzyme] = filter.Picks[former];
+    filter.Picks = picks;
+}
+
 bool EnzymePassesFilter(int enzyme, const TEnzymeFilter& filter, const EnzymeTable& enzymes, const CutTable& cuts) {
     const int cutCount = cuts.CutCount(enzyme);
     if (cutCount == 0 || !HasKnownComparisons(filter))

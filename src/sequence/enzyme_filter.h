@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace korvitan {
@@ -33,6 +34,11 @@ struct TEnzymeFilter {
 };
 
 bool EndTypeMatches(EndKindChoice choice, CutEnd kind);
+
+/// Moves the picks along with their enzymes to the numbering of an edited library. `formerNumbers` holds, for each
+/// enzyme of the edited library in its order, the number that it had before, or 0 for a new one. Picks of enzymes that
+/// are gone are dropped.
+void FollowRenumbering(TEnzymeFilter& filter, std::span<const int> formerNumbers);
 
 /// Whether the filter shows the enzyme of this number. One that does not cut never passes, picked or not.
 bool EnzymePassesFilter(int enzyme, const TEnzymeFilter& filter, const EnzymeTable& enzymes, const CutTable& cuts);

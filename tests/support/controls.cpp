@@ -1,6 +1,7 @@
 #include "support/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>
 
@@ -18,6 +19,11 @@ void Type(const QWidget& parent, const char* objectName, const QString& text) {
 
 void Click(const QWidget& parent, const char* objectName) {
     Find<QAbstractButton>(parent, objectName).click();
+}
+
+void ClickItem(QAbstractItemView& view, const QModelIndex& index) {
+    view.scrollTo(index);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
 }
 
 QString TextOf(const QWidget& parent, const char* objectName) {

@@ -1,9 +1,12 @@
 // Working a dialog's controls as the user does. A control is found by its object name.
 #pragma once
 
+#include <QModelIndex>
 #include <QWidget>
 
 #include <stdexcept>
+
+class QAbstractItemView;
 
 namespace korvitan {
 
@@ -21,6 +24,9 @@ void Type(const QWidget& parent, const char* objectName, const QString& text);
 
 /// Clicks a button, check box or radio button.
 void Click(const QWidget& parent, const char* objectName);
+
+/// Clicks the item of a list or table, scrolled into view first.
+void ClickItem(QAbstractItemView& view, const QModelIndex& index);
 
 /// The text of a line edit, label or button.
 QString TextOf(const QWidget& parent, const char* objectName);

@@ -1,13 +1,58 @@
 #include "app/commands/enzyme_commands.h"
 
+#include "app/dialogs/enzyme_edit_dialog.h"
+#include "app/dialogs/enzyme_select_dialog.h"
+#include "app/draw_child.h"
+#include "app/main_form.h"
+#include "drawing/surface/draw_surface.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/sites.h"
+#include "platform/error.h"
 
 namespace korvitan {
+namespace {
+
+/// After Done has written the library: no filter and no map keeps a number of the library before.
+void AdoptEditedLibrary(TMainForm& form, const std::vector<int>& formerNumbers) {
+    const EnzymeTable before = Context().Enzymes();
+    form.Enzymes.LoadLibrary();
+
+    for (TEnzymeFilter& filter : form.Enzymes.EnzymeFilterList)
+        FollowRenumbering(filter, formerNumbers);
+    for (TDrawChild& window : form.MapWindows()) {
+        for (TMapBone& map : window.DrawSurface().Objects<TMapBone>()) {
+            FollowRenumbering(map.MapFilter, formerNumbers);
+            if (map.HasSequence())
+                RunSiteSearch(map);
+        }
+    }
+    form.Reused<TEnzSelectDlg>().FollowLibrary(before, Context().Enzymes(), formerNumbers);
+    form.BuildFilterMenu();
+    form.UpdateMenuItems();
+    Guarded([&] { form.Enzymes.SaveEnzymeFilters(form.Enzymes.EnzymeFilterList); });
+}
+
+} // namespace
 
 void FilterMenuClick(TMapBone& map, const TEnzymeFilter& filter) {
     map.MapFilter = filter;
     ShowEnzymeSites(map, true);
+}
+
+void ChooseEnzymes1Click(TMainForm& form, TMapBone& map) {
+    auto& dialog = form.Reused<TEnzSelectDlg>();
+    dialog.PrepareEnzymeDialog(map, form.Enzymes);
+    if (!dialog.ShowModal())
+        return;
+    if (dialog.FiltersSaved())
+        form.BuildFilterMenu();
+    dialog.ApplyEnzymeSelection();
+}
+
+void EditEnzymeLibrary1Click(TMainForm& form) {
+    TEnzEditDlg dialog(form.Enzymes, &form);
+    if (dialog.ShowModal() && dialog.LibraryModified())
+        AdoptEditedLibrary(form, dialog.FormerNumbers());
 }
 
 } // namespace korvitan

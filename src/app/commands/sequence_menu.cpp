@@ -1,3 +1,4 @@
+#include "app/commands/enzyme_commands.h"
 #include "app/commands/menus.h"
 #include "app/commands/report_commands.h"
 #include "app/dialogs/find_orfs_dialog.h"
@@ -53,7 +54,8 @@ MenuItem SequenceMenu() {
     return Submenu(
         "Sequence1", "&Sequence", {},
         {
-            {"ChooseEnzymes1", "Choose &Enzymes...", sequenceMap | Library, nullptr, "Ctrl+Y"},
+            {"ChooseEnzymes1", "Choose &Enzymes...", sequenceMap | Library, OnCurrentMap(ChooseEnzymes1Click),
+             "Ctrl+Y"},
             Submenu("EnzymeFilters1", "Enzyme &Filters", sequenceMap | Library, {kSeparator}),
             kSeparator,
             {"ShowSequence1", "View &Sequence", sequenceMap, OnCurrentMap(ShowSequence), "Ctrl+F1"},
@@ -77,7 +79,7 @@ MenuItem SequenceMenu() {
             {"FindORFs1", "Find ORFs...", sequenceMap, OnCurrentMap(FindORFs1Click)},
             {"FindSequence1", "Find Sequence...", Child | Sequence, OnCurrentMap(FindSequence1Click)},
             kSeparator,
-            {"EditEnzymeLibrary1", "&Edit Enzyme Library...", Library, nullptr},
+            {"EditEnzymeLibrary1", "&Edit Enzyme Library...", Library, EditEnzymeLibrary1Click},
         });
 }
 

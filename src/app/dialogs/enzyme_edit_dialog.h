@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace korvitan {
+
+class EnzymeFiles;
+
+/// Edits the enzyme library line by line, in the sorted order in which Done writes it; an enzyme's place in that list
+/// is its number in the library that is loaded afterwards. Made for one use.
+class TEnzEditDlg : public Dialog {
+public:
+    /// Lists the enzymes that are loaded now.
+    TEnzEditDlg(const EnzymeFiles& files, QWidget* parent);
+
+    /// A line was saved or deleted, so that Done wrote the file.
+    bool LibraryModified() const { return LibraryModified_; }
+
+    /// For each line of the list in its order, the number that its enzyme had before; 0 for a new one.
+    std::vector<int> FormerNumbers() const;
+
+protected:
+    /// Writes the library file. When that fails, the user is told and the dialog stays open with the edits.
+    bool OKBtnClick() override;
+
+private:
+    struct LibraryLine {
+        std::string Text;
+        int FormerNumber = 0;
+    };
+
+    void ListBox1Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    /// Sorts the lines and shows them, none of them selected.
+    void ListLines();
+
+    const EnzymeFiles& Files_;
+    QListWidget* ListBox1_;
+    QLineEdit* Edit1_;
+    QLineEdit* Edit2_;
+    QLineEdit* Edit3_;
+    QLineEdit* Edit4_;
+    QLabel* Label3_;
+
+    std::vector<LibraryLine> Lines_;
+    int EditIndex_ = -1; ///< The line in the edits, from 0; -1 for a new enzyme.
+    bool LibraryModified_ = false;
+};
+
+} // namespace korvitan
