@@ -85,6 +85,12 @@ size_t DeleteRegions(TMapBone& map, const std::function<bool(const TGeneSeg&)>& 
     return count;
 }
 
+void SortRegions(TMapBone& map) {
+    Refs<TGeneSeg> regions = map.Regions();
+    std::ranges::stable_sort(regions, {}, &TGeneSeg::StartPos);
+    map.Surface()->Reorder({regions.begin(), regions.end()});
+}
+
 int RegionLength(const RegionSpan& span, const TMapBone& map) {
     const double forwards = static_cast<double>(span.EndPos) - span.StartPos;
     if (!map.IsCircular())

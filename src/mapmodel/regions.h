@@ -17,6 +17,10 @@ int FreshLinkKey(const TCustomDrawSurface& surface);
 /// Deletes the regions of the map that pass the test, each with its label. Returns how many.
 size_t DeleteRegions(TMapBone& map, const std::function<bool(const TGeneSeg&)>& test);
 
+/// Puts the map's regions in the order of their starts, within the places of the painting order that they hold between
+/// them. Regions of one start, and every other object, keep their order.
+void SortRegions(TMapBone& map);
+
 /// The number of bases that such a region covers on the map, both ends included.
 int RegionLength(const RegionSpan& span, const TMapBone& map);
 

@@ -92,6 +92,12 @@ void DeleteSitesInRange(TMapBone& map, int from, int to) {
     });
 }
 
+void SortSites(TMapBone& map) {
+    Refs<TMapSite> sites = map.Sites();
+    std::ranges::stable_sort(sites, {}, &TMapSite::Position);
+    map.Surface()->Reorder({sites.begin(), sites.end()});
+}
+
 void MarkEnzymesOnMap(TMapBone& map) {
     std::set<std::string> names;
     for (const TMapSite& site : map.Sites())

@@ -21,6 +21,10 @@ void ShowEnzymeSites(TMapBone& map, bool replace);
 /// Deletes the sites that are not to be kept between the two positions, both included, in either order.
 void DeleteSitesInRange(TMapBone& map, int from, int to);
 
+/// Puts the map's sites in the order of their positions, within the places of the painting order that they hold
+/// between them. Sites at one position, and every other object, keep their order.
+void SortSites(TMapBone& map);
+
 /// Makes the map's filter pass exactly the enzymes after which one of its sites is named.
 void MarkEnzymesOnMap(TMapBone& map);
 

@@ -89,6 +89,21 @@ TEST_F(Regions, DeletingTakesTheLabelsAndSparesOtherMaps) {
     EXPECT_EQ(Surface.Objects<TGeneLabel>().size(), 2U);
 }
 
+TEST_F(Regions, SortingOrdersTheRegionsByTheirStartsAndLeavesTheirLabels) {
+    TMapBone& map = Window.NewMap(MapShape::Circular, 1000);
+    for (const int start : {300, 100, 200})
+        AddRegion(map, std::to_string(start), {start, start + 50});
+    const TDrawObject* lastLabel = Surface.ObjectList().back().get();
+
+    SortRegions(map);
+
+    std::vector<std::string> names;
+    for (const TGeneSeg& region : map.Regions())
+        names.push_back(region.RegionName);
+    EXPECT_EQ(names, (std::vector<std::string>{"100", "200", "300"}));
+    EXPECT_EQ(Surface.ObjectList().back().get(), lastLabel);
+}
+
 TEST_F(Regions, FeaturesKeepKindStrandHeadAndLane) {
     const SequenceFeature features[] = {
         {.Kind = FeatureKind::Site, .Name = "\xb5", .StartPos = 7, .EndPos = 7},

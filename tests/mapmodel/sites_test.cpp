@@ -55,6 +55,30 @@ TEST_F(Sites, RangeIsDeletedWithBothEndsInEitherOrder) {
     EXPECT_THAT(Labels(Map), ElementsAre("x 4", "x 10", "kept 7"));
 }
 
+TEST_F(Sites, SortingOrdersTheSitesOfTheMapAndMovesNothingElse) {
+    AddSite(Map, "c", 30);
+    TMapBone& other = Window.NewMap(MapShape::Linear, 100);
+    AddSite(other, "z", 1);
+    AddSite(Map, "a", 10);
+    AddSite(Map, "b1", 20);
+    AddSite(Map, "b2", 20);
+    const auto othersInPlace = [&] {
+        std::vector<std::pair<size_t, const TDrawObject*>> others;
+        for (size_t i = 0; i < Surface.ObjectList().size(); ++i) {
+            const auto* site = dynamic_cast<const TMapSite*>(Surface.ObjectList()[i].get());
+            if (!site || site->MapId != Map.MapId)
+                others.emplace_back(i, Surface.ObjectList()[i].get());
+        }
+        return others;
+    };
+    const auto others = othersInPlace();
+
+    SortSites(Map);
+
+    EXPECT_THAT(Labels(Map), ElementsAre("a 10", "b1 20", "b2 20", "c 30"));
+    EXPECT_EQ(othersInPlace(), others);
+}
+
 TEST_F(Sites, MarkingPicksExactlyTheEnzymesThatAreShown) {
     Map.MapFilter.Picks.set(1);
     AddSite(Map, "BamHI", 1);
