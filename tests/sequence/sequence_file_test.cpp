@@ -59,6 +59,15 @@ TEST(SequenceFile, ReadsTheFirstEntryOfEveryLayoutWithEveryLineEnd) {
     }
 }
 
+TEST(SequenceFile, EveryNbrfTypeOfNucleicAcidHasATitle) {
+    for (const char* type : {"DL", "DC", "RL", "RC", "N1", "N3", "D1"}) {
+        const SequenceEntry entry = Read(std::string(">") + type + ";pX\r\na title\r\nacgt*\r\n");
+        EXPECT_EQ(entry.Format, Nbrf) << type;
+        EXPECT_EQ(entry.Sequence, "acgt") << type;
+    }
+    EXPECT_EQ(Read(">P1;pX\na title\nacgt*\n").Sequence, "atitleacgt*");
+}
+
 TEST(SequenceFile, AFileCutShortAnywhereIsStillRead) {
     for (const Layout& layout : kLayouts) {
         for (std::string text = layout.Text; !text.empty(); text.pop_back()) {

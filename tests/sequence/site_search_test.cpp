@@ -73,9 +73,11 @@ TEST(SiteSearch, FindsTheKnownCutsOfTheExampleVector) {
         {"AccI", {14, 2327}},
         {"BglI", {3537}},
         {"BsaI", {2522, 3589}},
+        {"BslI", {370, 1539, 1614, 1847, 1907, 1934, 2682, 3781, 4107, 4108, 4502, 4675}},
         {"Bsp1286I", {855, 869, 1244, 2303, 2987, 3072, 3929, 4758}},
         {"EcoRI", {2293}},
         {"MlyI", {137, 569, 1447, 2333, 3665, 4057, 4064}},
+        {"SfaNI", {205, 303, 922, 934, 981, 1238, 2018, 2557, 2725, 2954, 3203, 3394, 4893}},
     };
     for (const auto& [name, positions] : known) {
         const int enzyme = enzymes.Find(name).value();
