@@ -1,5 +1,6 @@
 #include "drawing/objects/ellipse.h"
 #include "drawing/objects/rectangle.h"
+#include "drawing/surface/document_file.h"
 #include "drawing/surface_fixture.h"
 #include "drawing/tools/tool.h"
 #include "platform/error.h"
@@ -199,6 +200,41 @@ TEST_F(MouseOnSurface, ToolCreatesASelectedCloneAndGivesWayToThePointer) {
     tool.Click();
     Mouse.Drag({10, 10}, {50, 50});
     EXPECT_EQ(Surface.CurrentTool(), &tool);
+}
+
+TEST_F(MouseOnSurface, ShapeMadeAndStretchedWithTheMouseIsStoredAsSpelledOut) {
+    Surface.ClearDocument();
+    TEllipse ellipse;
+    ellipse.Name = "Ellipse1";
+    ellipse.DrawPen.Width = 3;
+    TPointerTool pointer;
+    TTool tool;
+    tool.SetDrawObject(&ellipse);
+    tool.Click();
+    const auto document = [](const char* bounds) {
+        return QByteArray("\001\000TPF0\010TEllipse\010Ellipse1"
+                          "\010Selected\011\012EffectTool\011\015ChangeObjects\010\012Selectable\011"
+                          "\017DrawBrush.Style\007\007bsClear\015DrawPen.Width\002\003"
+                          "\021InternalDrawState\001\000\000",
+                          135)
+            .append(bounds, 8)
+            .append("\001\000\000\000\000\000\000\000\000", 9)
+            .toHex(' ')
+            .toStdString();
+    };
+    const auto saved = [this] { return SaveToStream(Surface).toHex(' ').toStdString(); };
+
+    Mouse.Drag({120, 115}, {300, 200});
+    EXPECT_EQ(saved(), document("\170\000\163\000\055\001\311\000")) << "(120, 115, 301, 201)";
+    Mouse.Drag({301, 201}, {320, 230});
+    EXPECT_EQ(saved(), document("\170\000\163\000\100\001\346\000")) << "(120, 115, 320, 230)";
+    Mouse.Drag({200, 150}, {190, 160});
+    EXPECT_EQ(saved(), document("\156\000\175\000\066\001\360\000")) << "(110, 125, 310, 240)";
+    Undo();
+    Undo();
+    EXPECT_EQ(saved(), document("\170\000\163\000\055\001\311\000"));
+    Redo();
+    EXPECT_EQ(saved(), document("\170\000\163\000\100\001\346\000"));
 }
 
 TEST_F(MouseOnSurface, RightButtonReachesTheObjectWhichMayKeepTheContextMenuAway) {
