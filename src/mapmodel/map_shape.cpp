@@ -1,0 +1,67 @@
+#include "mapmodel/map_shape.h"
+
+#include "drawing/surface/draw_surface.h"
+#include "mapmodel/fragment_edits.h"
+#include "mapmodel/map_factory.h"
+#include "mapmodel/objects/gene_seg.h"
+#include "mapmodel/objects/map_bone.h"
+#include "mapmodel/objects/map_site.h"
+#include "mapmodel/sites.h"
+
+#include <numbers>
+
+namespace korvitan {
+namespace {
+
+/// A new line lies this far above the bottom of the circle that it was; a new circle's bottom this far below the line.
+constexpr int kLineRise = 20;
+constexpr int kCircleDrop = 18;
+constexpr int kLineHeight = 2;
+constexpr int kLeftMargin = 2;
+
+TRect LineFromCircle(const TRect& circle) {
+    TRect line = TRect::At({0, circle.Bottom - kLineRise}, Round(circle.Width() * std::numbers::pi), kLineHeight);
+    CenterRectOn(line, {circle.Center().X, line.Center().Y});
+    if (line.Left <= 0)
+        line.Move({-line.Left + kLeftMargin, 0});
+    return line;
+}
+
+TRect CircleFromLine(const TRect& line) {
+    const int diameter = Round(line.Width() / std::numbers::pi) / 2 * 2;
+    TRect circle = TRect::At(line.TopLeft(), diameter, diameter);
+    CenterRectOn(circle, {line.Center().X, line.Bottom - diameter / 2 + kCircleDrop});
+    return circle;
+}
+
+} // namespace
+
+bool ToggleMapShape(TMapBone& map) {
+    if (map.IsCircular()) {
+        if (!LinearizeMap(map, 0, true))
+            return false;
+        map.LineRect = LineFromCircle(map.CircleRect);
+        map.Shape = MapShape::Linear;
+        map.Bounds = map.LineRect;
+    } else {
+        map.CircleRect = CircleFromLine(map.LineRect);
+        map.Shape = MapShape::Circular;
+        map.Bounds = map.CircleRect;
+    }
+    map.NeedsRelayout = true;
+    for (TMapSite& site : map.Sites())
+        site.FollowMap(map);
+    for (TGeneSeg& region : map.Regions())
+        region.FollowMap(map);
+    map.Surface()->Modified = true;
+
+    if (map.HasSequence()) {
+        RunSiteSearch(map);
+        ShowEnzymeSites(map, true);
+    }
+    map.Layout();
+    PlaceTitleLabels(map);
+    return true;
+}
+
+} // namespace korvitan

@@ -1,0 +1,298 @@
+#include "mapmodel/fragment_edits.h"
+#include "mapmodel/map_fixture.h"
+#include "mapmodel/map_shape.h"
+#include "mapmodel/objects/gene_label.h"
+#include "mapmodel/objects/map_site.h"
+#include "mapmodel/regions.h"
+#include "mapmodel/sites.h"
+
+namespace korvitan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr RegionDirection kForward = RegionDirection::Clockwise;
+constexpr RegionDirection kReverse = RegionDirection::CounterClockwise;
+
+using Span = std::tuple<std::string, int, int>;
+
+std::vector<std::pair<std::string, int>> Sites(const TMapBone& map) {
+    std::vector<std::pair<std::string, int>> sites;
+    for (const TMapSite& site : map.Sites())
+        sites.emplace_back(site.SiteName, site.Position);
+    return sites;
+}
+
+std::vector<Span> Spans(const TMapBone& map) {
+    std::vector<Span> spans;
+    for (const TGeneSeg& region : map.Regions())
+        spans.emplace_back(region.RegionName, region.StartPos, region.EndPos);
+    return spans;
+}
+
+/// A hundred bases, each of which can be told from its neighbours.
+std::string Bases100() {
+    std::string bases;
+    for (int i = 0; i < 100; ++i)
+        bases += "ACGTTGCAAGTC"[i % 12];
+    return bases;
+}
+
+TFragmentParams Deletion(int from, int to, int size = 100) {
+    return {.DeleteFirst = true,
+            .RangeInOrder = to >= from,
+            .KeepScale = false,
+            .RangeFrom = from,
+            .RangeTo = to,
+            .DeleteLength = to >= from ? to - from + 1 : size - from + to + 1};
+}
+
+TFragmentParams Insertion(int position, int length, FragmentSource source = FragmentSource::UnknownBases) {
+    return {.MarkInsertion = true,
+            .KeepScale = false,
+            .Position = position,
+            .InsertLength = length,
+            .Source = source,
+            .FragmentName = "Inserted"};
+}
+
+class FragmentEdits : public MapTest {
+protected:
+    TMapBone& Map = Window.NewMapOf(MapShape::Circular, Bases100());
+
+    void AddSites(std::initializer_list<int> positions) {
+        for (const int position : positions)
+            AddSite(Map, std::to_string(position), position);
+    }
+};
+
+TEST_F(FragmentEdits, LinearizingMovesTheOriginAndTheBaseInFrontOfItBecomesTheLast) {
+    AddSites({31, 100, 1, 29, 30});
+    EXPECT_TRUE(LinearizeMap(Map, 30, true));
+    EXPECT_THAT(Sites(Map),
+                ElementsAre(Pair("31", 1), Pair("100", 70), Pair("1", 71), Pair("29", 99), Pair("30", 100)));
+    EXPECT_EQ(Map.Sequence, Bases100().substr(30) + Bases100().substr(0, 30));
+    EXPECT_EQ(Map.Sequence.size(), 100U);
+}
+
+TEST_F(FragmentEdits, LinearizingAsksForTheResidueWhenGivenNone) {
+    AddSites({40});
+    User.Lines = {"1", "500"};
+    EXPECT_TRUE(LinearizeMap(Map, 0, true));
+    EXPECT_TRUE(LinearizeMap(Map, 0, true));
+    EXPECT_FALSE(LinearizeMap(Map, 0, true));
+    EXPECT_THAT(Sites(Map), ElementsAre(Pair("40", 40)));
+    EXPECT_EQ(Map.Sequence, Bases100());
+
+    User.Lines = {"11"};
+    EXPECT_TRUE(LinearizeMap(Map, 0, false));
+    EXPECT_THAT(Sites(Map), ElementsAre(Pair("40", 30)));
+    EXPECT_EQ(Map.Sequence, Bases100());
+}
+
+TEST_F(FragmentEdits, ARegionAcrossTheNewOriginIsSplitIntoTwoThatCoverExactlyItsBases) {
+    const struct {
+        RegionSpan Before;
+        int Cut;
+        std::vector<Span> After;
+    } cases[] = {
+        {{90, 10, kForward}, 0, {{"-r", 1, 10}, {"r-", 90, 100}}},
+        {{10, 90, kReverse}, 0, {{"-r", 10, 1}, {"r-", 100, 90}}},
+        {{25, 35, kForward}, 30, {{"-r", 1, 5}, {"r-", 95, 100}}},
+        {{20, 30, kForward}, 30, {{"r", 90, 100}}},
+        {{30, 20, kReverse}, 30, {{"r", 100, 90}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Cut);
+        Surface.ClearDocument();
+        TMapBone& map = Window.NewMap(MapShape::Circular, 100);
+        TGeneSeg& region = AddRegion(map, "r", test.Before);
+        region.Thickness = 7;
+        region.ArrowStyle = Arrowhead::None;
+        User.Lines = {"1"}; // Asked for a cut at 0.
+        EXPECT_TRUE(LinearizeMap(map, test.Cut, true));
+        EXPECT_EQ(Spans(map), test.After);
+        for (const TGeneSeg& piece : map.Regions()) {
+            EXPECT_EQ(std::tuple(piece.Direction, piece.Thickness, piece.ArrowStyle),
+                      std::tuple(test.Before.Direction, 7, Arrowhead::None));
+            EXPECT_EQ(piece.NameLabel->Caption, piece.RegionName);
+        }
+    }
+}
+
+TEST_F(FragmentEdits, DeletingARangeClosesTheGapAndMarksTheJoint) {
+    AddSites({29, 30, 35, 40, 41, 100});
+    AddRegion(Map, "end cut", {20, 35});
+    AddRegion(Map, "start cut", {40, 50});
+    AddRegion(Map, "inside", {32, 38});
+    AddRegion(Map, "around", {20, 50});
+    AddRegion(Map, "back", {35, 20, kReverse});
+    const size_t labels = Surface.Objects<TGeneLabel>().size();
+
+    EXPECT_TRUE(ApplyFragmentEdit(Map, Deletion(30, 40)));
+
+    EXPECT_EQ(Map.MapSize, 89);
+    EXPECT_EQ(Map.Sequence, Bases100().substr(0, 29) + Bases100().substr(40));
+    EXPECT_THAT(Sites(Map), ElementsAre(Pair("29", 29), Pair("41", 30), Pair("100", 89), Pair(kDeletionJointName, 30)));
+    EXPECT_THAT(Spans(Map), ElementsAre(Span("-end cut", 20, 30), Span("-start cut", 30, 39), Span("around", 20, 39),
+                                        Span("back-", 30, 20)));
+    EXPECT_EQ(Surface.Objects<TGeneLabel>().size(), labels - 1);
+    EXPECT_TRUE(Map.NeedsRelayout);
+}
+
+TEST_F(FragmentEdits, ARangeThatReachesTheOriginEndsTheRegionsAtTheMapsEnd) {
+    const struct {
+        int From;
+        int To;
+        int Joint;
+        std::vector<Span> After;
+    } cases[] = {
+        {90, 10, 79, {{"-a", 60, 79}, {"-b", 1, 20}}},
+        {90, 100, 89, {{"-a", 70, 89}, {"b", 5, 30}}},
+        {1, 10, 1, {{"a", 60, 85}, {"-b", 1, 20}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.From);
+        Surface.ClearDocument();
+        TMapBone& map = Window.NewMapOf(MapShape::Circular, Bases100());
+        AddRegion(map, "a", {70, 95});
+        AddRegion(map, "b", {5, 30});
+        EXPECT_TRUE(ApplyFragmentEdit(map, Deletion(test.From, test.To)));
+        EXPECT_EQ(Spans(map), test.After);
+        EXPECT_THAT(Sites(map), ElementsAre(Pair(kDeletionJointName, test.Joint)));
+    }
+}
+
+TEST_F(FragmentEdits, InsertingSplitsTheRegionAtThePointAndKeepsSitesOnTheirBases) {
+    AddSites({49, 50, 51});
+    AddRegion(Map, "r", {40, 60});
+    AddRegion(Map, "back", {60, 40, kReverse});
+    AddRegion(Map, "clear", {60, 70});
+
+    EXPECT_TRUE(ApplyFragmentEdit(Map, Insertion(50, 10)));
+
+    EXPECT_EQ(Map.MapSize, 110);
+    EXPECT_EQ(Map.Sequence, Bases100().substr(0, 49) + std::string(10, 'N') + Bases100().substr(49));
+    EXPECT_THAT(Sites(Map), ElementsAre(Pair("49", 49), Pair("50", 60), Pair("51", 61)));
+    EXPECT_THAT(Spans(Map), ElementsAre(Span("r-", 40, 50), Span("back-", 50, 40), Span("clear", 70, 80),
+                                        Span("-r", 60, 70), Span("-back", 70, 60), Span("Inserted", 50, 60)));
+}
+
+TEST_F(FragmentEdits, InsertingAtZeroOrOneGoesInFrontOfTheFirstBase) {
+    for (const int position : {0, 1}) {
+        SCOPED_TRACE(position);
+        Surface.ClearDocument();
+        TMapBone& map = Window.NewMapOf(MapShape::Circular, "ACGTACGTAC");
+        AddSite(map, "1", 1);
+        AddRegion(map, "across", {8, 3});
+        EXPECT_TRUE(ApplyFragmentEdit(map, Insertion(position, 2)));
+        EXPECT_EQ(map.Sequence, "NNACGTACGTAC");
+        EXPECT_THAT(Sites(map), ElementsAre(Pair("1", 3)));
+        EXPECT_THAT(Spans(map), ElementsAre(Span("across-", 10, 12), Span("-across", 3, 5), Span("Inserted", 1, 3)));
+    }
+}
+
+TEST_F(FragmentEdits, TheClipboardSourceTakesAsManyBasesAsWereAskedFor) {
+    TFragmentParams params = Insertion(3, 4, FragmentSource::Clipboard);
+    params.ClipboardBases = "GGGGCC";
+    params.FragmentName = "Clipboard";
+    EXPECT_TRUE(ApplyFragmentEdit(Map, params));
+    EXPECT_EQ(Map.Sequence.substr(0, 8), "ACGGGGGT");
+    EXPECT_THAT(Spans(Map), ElementsAre(Span("Clipboard", 3, 7)));
+}
+
+TEST_F(FragmentEdits, AnEditTheMapCannotTakeIsRefusedBeforeAnythingChanges) {
+    AddSites({50});
+    AddRegion(Map, "r", {40, 60});
+    TFragmentParams shortClipboard = Insertion(3, 4, FragmentSource::Clipboard);
+    shortClipboard.ClipboardBases = "GG";
+    const TFragmentParams refused[] = {
+        Deletion(1, 100),
+        Deletion(50, 49),
+        Insertion(3, kMaxSequenceLength - 99),
+        shortClipboard,
+        Insertion(3, 4, FragmentSource::Clipboard),
+        Insertion(3, 4, FragmentSource::None),
+    };
+    Surface.UpdateLayout();
+    const QByteArray before = SaveToStream(Surface);
+    for (const TFragmentParams& params : refused)
+        EXPECT_FALSE(ApplyFragmentEdit(Map, params));
+    EXPECT_EQ(SaveToStream(Surface), before);
+    EXPECT_THAT(User.Messages,
+                ElementsAre("Sorry, the whole map cannot be deleted.", "Sorry, the whole map cannot be deleted.",
+                            "Sorry, a map with a sequence can hold at most 63999 bp.",
+                            "The Clipboard holds only 2 bp now. Nothing was inserted.",
+                            "The Clipboard holds no sequence now. Nothing was inserted.",
+                            "Please choose the source of the fragment."));
+
+    EXPECT_TRUE(ApplyFragmentEdit(Map, Insertion(3, kMaxSequenceLength - 100)));
+    TMapBone& bare = Window.NewMap(MapShape::Circular, INT_MAX - 5);
+    EXPECT_FALSE(ApplyFragmentEdit(bare, Insertion(3, 6)));
+    EXPECT_EQ(bare.MapSize, INT_MAX - 5);
+}
+
+TEST_F(FragmentEdits, AnEditLeavesOtherMapsAndOneBaseRegionsItDoesNotTouch) {
+    TMapBone& other = Window.NewMap(MapShape::Linear, 100);
+    AddRegion(other, "other", {35, 35});
+    AddSite(other, "other", 35);
+    AddRegion(Map, "one base", {80, 80});
+    AddRegion(Map, "left with one", {35, 41});
+
+    EXPECT_TRUE(ApplyFragmentEdit(Map, Deletion(30, 40)));
+
+    EXPECT_THAT(Spans(other), ElementsAre(Span("other", 35, 35)));
+    EXPECT_THAT(Sites(other), ElementsAre(Pair("other", 35)));
+    EXPECT_THAT(Spans(Map), ElementsAre(Span("one base", 69, 69)));
+    EXPECT_EQ(Surface.Objects<TGeneLabel>().size(), 2U);
+}
+
+TEST_F(FragmentEdits, KeepingTheScaleGrowsAndShrinksTheDrawnMap) {
+    TFragmentParams deletion = Deletion(1, 50);
+    deletion.KeepScale = true;
+    EXPECT_TRUE(ApplyFragmentEdit(Map, deletion));
+    Surface.UpdateLayout();
+    EXPECT_EQ(Map.Bounds, TRect(150, 120, 250, 220));
+
+    TMapBone& line = Window.NewMap(MapShape::Linear, 100);
+    TFragmentParams insertion = Insertion(10, 50);
+    insertion.KeepScale = true;
+    EXPECT_TRUE(ApplyFragmentEdit(line, insertion));
+    Surface.UpdateLayout();
+    EXPECT_EQ(line.Bounds.Width(), 750);
+
+    insertion.InsertLength = 60'000;
+    EXPECT_TRUE(ApplyFragmentEdit(Window.NewMap(MapShape::Circular, 100), insertion));
+    EXPECT_THAT(User.Messages, ElementsAre("Map is bigger than page. You may need to resize it with Map Options..."));
+}
+
+TEST_F(FragmentEdits, TurningACircleIntoALineAndBackKeepsItsSizeAndItsParts) {
+    TMapBone& map = Window.NewMap(MapShape::Circular, 100);
+    AddSite(map, "25", 25);
+    AddRegion(map, "r", {10, 20});
+    Surface.UpdateLayout();
+    User.Lines = {"1"};
+    EXPECT_TRUE(ToggleMapShape(map));
+    Surface.UpdateLayout();
+    EXPECT_FALSE(map.IsCircular());
+    EXPECT_EQ(map.Bounds, TRect(2, 250, 630, 252)); // 628 long, centred on the circle, but not beyond the left edge.
+    for (const TDrawObject& part : map.Parts())
+        if (const auto* feature = dynamic_cast<const MapFeature*>(&part)) {
+            EXPECT_FALSE(feature->OnCircularMap());
+        }
+
+    EXPECT_TRUE(ToggleMapShape(map));
+    Surface.UpdateLayout();
+    EXPECT_TRUE(map.IsCircular());
+    EXPECT_EQ(map.Bounds.Width(), 200);
+    EXPECT_THAT(Sites(map), ElementsAre(Pair("25", 25)));
+    EXPECT_THAT(Spans(map), ElementsAre(Span("r", 10, 20)));
+
+    EXPECT_FALSE(ToggleMapShape(map));
+    EXPECT_TRUE(map.IsCircular());
+}
+
+} // namespace
+} // namespace korvitan
