@@ -44,6 +44,9 @@ TEST_F(Reports, TheOptionsReachTheReportWhoseLinesAreNotWrapped) {
     Run("WindowCascadeItem");
     Run("ShowSitesWithSequence1", [](QDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, "Edit2"), "4923");
+        Type(dialog, "Edit2", "12O");
+        Click(dialog, "OKBtn");
+        EXPECT_TRUE(dialog.isVisible());
         Type(dialog, "Edit1", "-5");
         Type(dialog, "Edit2", "120");
         Click(dialog, "rt2");
@@ -51,6 +54,7 @@ TEST_F(Reports, TheOptionsReachTheReportWhoseLinesAreNotWrapped) {
         Click(dialog, "OKBtn");
     });
     EXPECT_THAT(Shown(), AllOf(HasSubstr("(1->120)"), HasSubstr("AlaSerGly"), Not(HasSubstr("Site usage"))));
+    EXPECT_EQ(User.Messages.size(), 1);
 
     const QPlainTextEdit& editor = TextWindow().Editor();
     for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
