@@ -85,5 +85,20 @@ TEST_F(MapWindows, ArrowKeysNudgeTheSelectionButNotWhileANoteIsTyped) {
     EXPECT_EQ(ellipse.Bounds.TopLeft(), (TPoint{401, 300}));
 }
 
+TEST_F(MapWindows, KeysReachTheDrawingAlsoWhileThePaneHasTheFocus) {
+    OpenSequence("GAATTCAAAA");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    ASSERT_TRUE(MapWindow().PaneEditor().hasFocus());
+    TestMouse mouse(Surface());
+    Click(*Form, "Tool1");
+    mouse.Drag({400, 300}, {450, 340});
+    MapWindow().PaneEditor().setFocus();
+
+    QTest::keyClick(&MapWindow().PaneEditor(), Qt::Key_Down);
+    EXPECT_EQ(Surface().Objects<TEllipse>().at(0).get().Bounds.TopLeft(), (TPoint{400, 301}));
+    QTest::keyClick(&MapWindow().PaneEditor(), Qt::Key_Delete);
+    EXPECT_THAT(Surface().Objects<TEllipse>(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace korvitan
