@@ -42,17 +42,11 @@ TEnzEditDlg::TEnzEditDlg(const EnzymeFiles& files, QWidget* parent)
     connect(ListBox1_, &QListWidget::currentRowChanged, this, &TEnzEditDlg::ListBox1Click);
     connect(ListBox1_, &QListWidget::itemClicked, this, &TEnzEditDlg::ListBox1Click);
 
-    const auto button = [this](const char* name, const char* caption, void (TEnzEditDlg::*click)()) {
-        auto* pushButton = Named<QPushButton>(name, caption);
-        pushButton->setAutoDefault(false);
-        connect(pushButton, &QPushButton::clicked, this, click);
-        return pushButton;
-    };
     QVBoxLayout* editing = Column(
         {Fields({{"Enzyme Name", Edit1_}, {"Sequence", Edit2_}, {"5' Cut Site", Edit3_}, {"3' Cut Site", Edit4_}}),
-         Row({button("Button1", "New Enzyme", &TEnzEditDlg::Button1Click),
-              button("Button2", "Save Enzyme", &TEnzEditDlg::Button2Click),
-              button("Button3", "Delete Enzyme", &TEnzEditDlg::Button3Click)})});
+         Row({CommandButton("Button1", "New Enzyme", [this] { Button1Click(); }),
+              CommandButton("Button2", "Save Enzyme", [this] { Button2Click(); }),
+              CommandButton("Button3", "Delete Enzyme", [this] { Button3Click(); })})});
     editing->addStretch();
     QDialogButtonBox* buttons = CreateButtons("EditEnzymes");
     buttons->findChild<QPushButton*>("OKBtn")->setText("Done");

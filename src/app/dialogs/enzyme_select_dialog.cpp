@@ -55,10 +55,10 @@ const char* CaptionOf(SizeComparison test) {
     return test == SizeComparison::Exactly ? " =" : ">=";
 }
 
-/// "All" for a value that no item stands for.
-const char* CaptionOf(EndKindChoice kind) {
+/// The item of the kind; All for a value that no item stands for, such as a damaged filter file may hold.
+const KindItem& KindItemOf(EndKindChoice kind) {
     const auto item = std::ranges::find(kKindItems, kind, &KindItem::Kind);
-    return item == std::end(kKindItems) ? kKindItems[0].Caption : item->Caption;
+    return item == std::end(kKindItems) ? kKindItems[0] : *item;
 }
 
 /// The table of enzyme names. Space or Enter picks the name of the current cell, as a click does; moving on to
@@ -178,21 +178,13 @@ TEnzSelectDlg::TEnzSelectDlg(QWidget* parent)
 
     ListBox1_->setSortingEnabled(true);
     ListBox1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* deleteBtn = Named<QPushButton>("DeleteBtn", "Remove");
-    deleteBtn->setAutoDefault(false);
-    connect(deleteBtn, &QPushButton::clicked, this, &TEnzSelectDlg::DeleteBtnClick);
+    QPushButton* deleteBtn = CommandButton("DeleteBtn", "Remove", [this] { DeleteBtnClick(); });
 
     FilterList_->setSelectionMode(QAbstractItemView::SingleSelection);
     FilterList_->setFixedHeight(kFilterRowsShown * FilterList_->fontMetrics().height() + 2 * FilterList_->frameWidth());
     FilterList_->setMinimumWidth((kMaxFilterNameLength + 4) * FilterList_->fontMetrics().averageCharWidth());
     connect(FilterList_, &QListWidget::itemClicked, this, &TEnzSelectDlg::FilterListClick);
     connect(FilterList_, &QListWidget::itemSelectionChanged, this, &TEnzSelectDlg::FilterListClick);
-    const auto button = [this](const char* name, const char* caption, void (TEnzSelectDlg::*click)()) {
-        auto* pushButton = Named<QPushButton>(name, caption);
-        pushButton->setAutoDefault(false);
-        connect(pushButton, &QPushButton::clicked, this, click);
-        return pushButton;
-    };
     Edit1_->setText("New filter");
 
     auto* available = Column({PlainLabel("Label2", "Enzymes Available"), EnzGrid_});
@@ -200,9 +192,9 @@ TEnzSelectDlg::TEnzSelectDlg(QWidget* parent)
     auto* automatic =
         Fields({{"Cut Frequency", Row({Panel1_, EditFreq_})}, {"Cutter Size", Row({Panel2_, EditSize_})}});
     automatic->addRow("Kind", Panel3_);
-    auto* filterButtons = Column({button("NewButton", "New", &TEnzSelectDlg::NewButtonClick),
-                                  button("DeleteButton", "Delete", &TEnzSelectDlg::DeleteButtonClick),
-                                  button("SaveButton", "Save", &TEnzSelectDlg::SaveButtonClick)});
+    auto* filterButtons = Column({CommandButton("NewButton", "New", [this] { NewButtonClick(); }),
+                                  CommandButton("DeleteButton", "Delete", [this] { DeleteButtonClick(); }),
+                                  CommandButton("SaveButton", "Save", [this] { SaveButtonClick(); })});
     filterButtons->addStretch();
     QVBoxLayout* automaticTop = Column({automatic});
     automaticTop->addStretch();
@@ -300,8 +292,9 @@ void TEnzSelectDlg::SetSizeTest(SizeComparison test) {
 }
 
 void TEnzSelectDlg::SetEndKind(EndKindChoice kind) {
-    SelectedEndKind_ = kind;
-    Panel3_->setText(CaptionOf(kind));
+    const KindItem& item = KindItemOf(kind);
+    SelectedEndKind_ = item.Kind;
+    Panel3_->setText(item.Caption);
 }
 
 void TEnzSelectDlg::EnzGridPick(int row, int column) {

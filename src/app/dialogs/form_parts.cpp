@@ -96,6 +96,13 @@ QLineEdit* NumberEdit(const char* objectName, const QString& text) {
     return edit;
 }
 
+QPushButton* CommandButton(const char* objectName, const QString& caption, const std::function<void()>& click) {
+    auto* button = Named<QPushButton>(objectName, caption);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, click);
+    return button;
+}
+
 void SetContent(QDialog& dialog, std::initializer_list<FormPart> parts) {
     constexpr int kSpacing = 10;
 

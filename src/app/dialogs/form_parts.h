@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
 #include <initializer_list>
 #include <variant>
+
+class QPushButton;
 
 namespace korvitan {
 
@@ -39,6 +42,9 @@ QLineEdit* TextEdit(const char* objectName, size_t maxLength);
 
 /// An edit as wide as a position needs.
 QLineEdit* NumberEdit(const char* objectName, const QString& text = {});
+
+/// A button that does something within the dialog. Enter does not press it, but stays with OK.
+QPushButton* CommandButton(const char* objectName, const QString& caption, const std::function<void()>& click);
 
 /// Gives the dialog its parts, one below the other, and the fixed size that they need. The Tab key visits the controls
 /// in the order in which they are laid out.
