@@ -182,6 +182,24 @@ TEST_F(EnzymeSelection, AHundredAndFirstFilterIsRefused) {
     EXPECT_EQ(Form->Enzymes.EnzymeFilterList.size(), kMaxEnzymeFilters);
 }
 
+TEST_F(EnzymeSelection, AFilterFileThatCannotBeWrittenKeepsTheDialogOpenWithTheFilters) {
+    TMapBone& map = OpenExample();
+    const TEnzymeFilter before = map.MapFilter;
+    Form->Enzymes.EnzFilterFileName = Folder.filePath("no such folder/QXfilt");
+    Run("ChooseEnzymes1", [](QDialog& dialog) {
+        Click(dialog, "NewButton");
+        Type(dialog, "EditFreq", "2");
+        Click(dialog, "SaveButton");
+        Click(dialog, "OKBtn");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Items(dialog, "FilterList"), QStringList("New filter"));
+    });
+    ASSERT_EQ(User.Messages.size(), 1);
+    EXPECT_THAT(User.Messages.front().toStdString(), testing::HasSubstr("no such folder/QXfilt"));
+    EXPECT_EQ(map.MapFilter, before);
+    EXPECT_TRUE(Form->Item("EnzymeFilters1").menu()->actions().isEmpty());
+}
+
 TEST_F(EnzymeSelection, ANumberFieldWithoutANumberKeepsTheDialogOpenAndChangesNothing) {
     TMapBone& map = OpenExample();
     const TEnzymeFilter before = map.MapFilter;
