@@ -1,6 +1,7 @@
 #include "app/commands/document_commands.h"
 #include "app/dialogs/about_box.h"
 #include "app/main_form.h"
+#include "platform/artwork.h"
 #include "platform/error.h"
 #include "platform/prompts.h"
 #include "platform/single_instance.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Korvitan");
     QApplication::setApplicationVersion(KORVITAN_VERSION);
     QApplication::setDesktopFileName("korvitan");
+    QApplication::setWindowIcon(LoadIcon("korvitan")); // also of the message boxes, which have no parent
 
     TJustOne justOne;
     if (!justOne.IsFirstInstance()) {
