@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace korvitan {
 namespace {
@@ -56,6 +57,53 @@ public:
         return true;
     }
 
+    /// Answers IsFree at once for the rectangles that lie in one part of the area, as the ground was when it was made.
+    class Window {
+    public:
+        Window(const Occupancy& ground, const TRect& part) : Ground_(ground) {
+            const TRect inside = IntersectRect(part, ground.Area_).Moved(-ground.Area_.TopLeft());
+            const int cell = ground.Cell_;
+            Corner_ = {inside.Left / cell, inside.Top / cell};
+            Columns_ = inside.IsEmpty() ? 0 : (inside.Right - 1) / cell - Corner_.X + 1;
+            const int rows = inside.IsEmpty() ? 0 : (inside.Bottom - 1) / cell - Corner_.Y + 1;
+            Sums_.assign(static_cast<size_t>((Columns_ + 1) * (rows + 1)), 0);
+            for (int row = 0; row < rows; ++row) {
+                const uchar* cells = ground.Taken_.constScanLine(Corner_.Y + row) + Corner_.X;
+                for (int column = 0, taken = 0; column < Columns_; ++column) {
+                    taken += cells[column] == kOpaque;
+                    SumAt(row + 1, column + 1) = SumAt(row, column + 1) + taken;
+                }
+            }
+        }
+
+        bool IsFree(const TRect& rect) const {
+            const Occupancy& ground = Ground_;
+            if (IntersectRect(rect, ground.Area_) != rect)
+                return false;
+            const TRect inside = rect.Moved(-ground.Area_.TopLeft());
+            if (inside.IsEmpty())
+                return true;
+            const int left = inside.Left / ground.Cell_ - Corner_.X;
+            const int top = inside.Top / ground.Cell_ - Corner_.Y;
+            const int right = (inside.Right - 1) / ground.Cell_ - Corner_.X + 1;
+            const int bottom = (inside.Bottom - 1) / ground.Cell_ - Corner_.Y + 1;
+            const int rows = static_cast<int>(Sums_.size()) / (Columns_ + 1) - 1;
+            if (left < 0 || top < 0 || right > Columns_ || bottom > rows)
+                return ground.IsFree(rect);
+            return SumAt(bottom, right) - SumAt(top, right) - SumAt(bottom, left) + SumAt(top, left) == 0;
+        }
+
+    private:
+        /// Of the taken cells above and left of a corner of cells.
+        int& SumAt(int row, int column) { return Sums_[static_cast<size_t>(row * (Columns_ + 1) + column)]; }
+        int SumAt(int row, int column) const { return Sums_[static_cast<size_t>(row * (Columns_ + 1) + column)]; }
+
+        const Occupancy& Ground_;
+        TPoint Corner_;
+        int Columns_ = 0;
+        std::vector<int> Sums_;
+    };
+
 private:
     static constexpr int kMostCells = 2048;
     static constexpr int kOpaque = 255;
@@ -92,9 +140,10 @@ double Remoteness(const TRect& box, QPointF middle, QPointF outwards) {
 /// region outside the map's line may go outside, where the site labels are.
 TPoint MoveToFreeSpot(const TGeneSeg& region, const RegionRing& mapLine, const Occupancy& ground) {
     const TRect home = TextBox(*region.NameLabel);
+    const Occupancy::Window reach(ground, home.Grown(kReach));
     const auto isAllowed = [&](const TRect& box) {
         const QLineF fromCenter(mapLine.Center, QPointF(box.Center().X, box.Center().Y));
-        return ground.IsFree(box) && (region.Offset > 0 || fromCenter.length() < mapLine.Radius);
+        return reach.IsFree(box) && (region.Offset > 0 || fromCenter.length() < mapLine.Radius);
     };
     const double angle = region.AngleOf(region.Middle());
     const QPointF middle = mapLine.PointAt(angle, mapLine.Radius + region.Offset);
