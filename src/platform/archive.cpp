@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace korvitan {
 namespace {
@@ -120,6 +122,8 @@ void Archive::Font(TFont& font) {
     FixedString(font.Name, kFaceNameCapacity);
     Int32(font.Color);
     Int16(font.Size);
+    if (IsReading()) // A negative size stands for the same size, as it does where the font is drawn.
+        font.Size = std::min(std::abs(font.Size), int{std::numeric_limits<int16_t>::max()});
     Byte(style);
     font.Bold = (style & kBold) != 0;
     font.Italic = (style & kItalic) != 0;

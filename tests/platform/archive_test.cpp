@@ -100,6 +100,12 @@ TEST(Archive, FontTakesThirtyNineBytes) {
     const TFont expected = std::exchange(font, {.Bold = true, .Underline = true});
     Read(stored, field);
     EXPECT_EQ(font, expected);
+
+    // Labels are laid out by their font's size: a negative one would turn them upside down.
+    Read(stored.substr(0, stored.size() - 8) + "f4 ff 0a", field);
+    EXPECT_EQ(font, expected);
+    Read(stored.substr(0, stored.size() - 8) + "00 80 0a", field);
+    EXPECT_EQ(font.Size, 32767);
 }
 
 TEST(Archive, LengthsAreCheckedBeforeTheyAreUsed) {
