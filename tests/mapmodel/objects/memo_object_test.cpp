@@ -1,8 +1,10 @@
 #include "drawing/surface/object_clipboard.h"
 #include "drawing/surface/picture_export.h"
+#include "drawing/surface/printout.h"
 #include "mapmodel/objects/memo_object.h"
 #include "mapmodel/shown_map_fixture.h"
 #include "mapmodel/stored_tail.h"
+#include "support/measuring_printer.h"
 
 #include <QPlainTextEdit>
 
@@ -76,6 +78,21 @@ TEST_F(MemoObject, DrawnTextStandsWhereTheEditorShowsIt) {
     const QByteArray withText = CreatePicture(Surface, PictureKind::Metafile).FileBytes();
     note.SetText("");
     EXPECT_NE(CreatePicture(Surface, PictureKind::Metafile).FileBytes(), withText);
+}
+
+TEST_F(MemoObject, TextIsPrintedWhereItStands) {
+    TMemoObject& note = AddMemo(Surface, kBox);
+    const auto printed = [this] {
+        MeasuringPrinter printer(600);
+        Print(Surface, printer);
+        return printer.Filled();
+    };
+    EXPECT_EQ(printed(), TRect());
+
+    note.SetText("printed");
+    const TRect text = printed();
+    EXPECT_FALSE(text.IsEmpty());
+    EXPECT_EQ(UnionRect(text, kBox), kBox);
 }
 
 TEST_F(MemoObject, EditorIsOnTheSurfaceExactlyWhileTheNoteIs) {
