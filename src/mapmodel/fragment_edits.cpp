@@ -301,8 +301,13 @@ void InsertBases(TMapBone& map, const Insertion& insertion, const TFragmentParam
     map.Sequence.insert(insertion.Before - 1, bases);
 }
 
-/// Why the map cannot take the edit; empty when it can.
-QString Refusal(const TMapBone& map, const TFragmentParams& params, bool inserts) {
+bool Inserts(const TFragmentParams& params) {
+    return params.InsertLength > 0 && params.Position >= 0;
+}
+
+} // namespace
+
+QString FragmentEditRefusal(const TMapBone& map, const TFragmentParams& params) {
     int64_t size = map.MapSize;
     if (params.DeleteFirst) {
         const Deletion deletion = Deletion::Of(params, map.MapSize);
@@ -310,7 +315,7 @@ QString Refusal(const TMapBone& map, const TFragmentParams& params, bool inserts
             return "Sorry, the whole map cannot be deleted.";
         size -= deletion.Length;
     }
-    if (!inserts)
+    if (!Inserts(params))
         return {};
     size += params.InsertLength;
     if (map.HasSequence() && size > kMaxSequenceLength)
@@ -328,6 +333,8 @@ QString Refusal(const TMapBone& map, const TFragmentParams& params, bool inserts
                                                    .arg(params.ClipboardBases.size());
     return {};
 }
+
+namespace {
 
 /// Moves the origin in front of base Cut + 1 of a ring, and splits the regions that then run across it.
 void RotateParts(TMapBone& map, int cut) {
@@ -357,8 +364,7 @@ void RotateParts(TMapBone& map, int cut) {
 } // namespace
 
 bool ApplyFragmentEdit(TMapBone& map, const TFragmentParams& params) {
-    const bool inserts = params.InsertLength > 0 && params.Position >= 0;
-    if (const QString refusal = Refusal(map, params, inserts); !refusal.isEmpty()) {
+    if (const QString refusal = FragmentEditRefusal(map, params); !refusal.isEmpty()) {
         Prompt().Inform(refusal);
         return false;
     }
@@ -374,7 +380,7 @@ bool ApplyFragmentEdit(TMapBone& map, const TFragmentParams& params) {
         if (!(params.RangeInOrder && position < params.RangeFrom))
             position = deletion.JointAtOrigin() ? 1 : deletion.FirstBehind();
     }
-    if (inserts && position <= map.MapSize) {
+    if (Inserts(params) && position <= map.MapSize) {
         const Insertion insertion{map.MapSize, position, params.InsertLength};
         if (params.KeepScale)
             GrowMap(map, insertion.Length, insertion.Size, scale);

@@ -2,6 +2,8 @@
 // regions stay on the bases that they stand for; the sequence, when there is one, is edited with them.
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -35,9 +37,12 @@ struct TFragmentParams {
 /// The name of the site that marks where a deleted range was.
 inline constexpr const char* kDeletionJointName = "Deletion joint";
 
+/// Why the map cannot take the edit: a sequence longer than a map holds, the whole map deleted, no source or fewer
+/// bases than asked for. Empty when it can.
+QString FragmentEditRefusal(const TMapBone& map, const TFragmentParams& params);
+
 /// Performs the edit on the map and its sites and regions, and marks the map for relayout. An edit that the map
-/// cannot take (a sequence longer than a map holds, the whole map deleted, fewer bases than asked for) is refused
-/// with a message before anything changes; false then.
+/// cannot take is refused with a message before anything changes; false then.
 ///
 /// A region that the edit cuts keeps the bases that remain, and its cut end lies at the joint: the first base behind
 /// it, or the map's end when the joint is the origin. Pieces are named with "-" on the side of the joint.

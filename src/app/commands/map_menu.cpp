@@ -1,4 +1,5 @@
 #include "app/commands/feature_commands.h"
+#include "app/commands/fragment_commands.h"
 #include "app/commands/menus.h"
 
 namespace korvitan {
@@ -17,9 +18,9 @@ MenuItem MapMenu() {
                        {"AddAGene1", "Add A R&egion...", MapWindow, OnCurrentMap(AddAGene1Click), "Ctrl+G"},
                        {"GeneList2", "&Region List...", MapWindow, OnCurrentMap(GeneList2Click), "Ctrl+R"},
                        kSeparator,
-                       {"Circularize2", "&Circularize...", MapWindow, nullptr, "F3"},
-                       {"Insert1", "&Insert Fragment...", MapWindow, nullptr, "Ctrl+I"},
-                       {"Delete2", "&Delete Fragment...", MapWindow, nullptr, "Ctrl+D"},
+                       {"Circularize2", "&Circularize...", MapWindow, OnCurrentMap(Circularize2Click), "F3"},
+                       {"Insert1", "&Insert Fragment...", MapWindow, OnCurrentMap(Insert1Click), "Ctrl+I"},
+                       {"Delete2", "&Delete Fragment...", MapWindow, OnCurrentMap(Delete2Click), "Ctrl+D"},
                    });
 }
 
