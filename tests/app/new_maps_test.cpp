@@ -192,6 +192,34 @@ TEST_F(MapOptions, ChangeNothingWhenRefusedOrCancelled) {
     EXPECT_FALSE(Surface().Modified);
 }
 
+TEST_F(MapOptions, TheOtherShapeTurnsTheMapToTheChosenSize) {
+    TMapBone& map = NewMap();
+    const TMapSite& site = AddSite(map, "S", 7500);
+    User.Lines.push_back("1");
+    Run("MapOptions2", [](QDialog& dialog) {
+        Click(dialog, "RadioLinear");
+        EXPECT_EQ(TextOf(dialog, "EditScreen"), "628");
+        Type(dialog, "EditScreen", "501");
+        Click(dialog, "OKBtn");
+    });
+    Surface().UpdateLayout();
+    EXPECT_FALSE(map.IsCircular());
+    EXPECT_EQ(map.Bounds.Width(), 501);
+    EXPECT_NEAR(map.PositionAt(site.TickStart), 7500, map.Scale());
+
+    Run("MapOptions2", [](QDialog& dialog) {
+        Click(dialog, "RadioCircle");
+        EXPECT_EQ(TextOf(dialog, "EditScreen"), "159");
+        Type(dialog, "EditScreen", "241");
+        Click(dialog, "OKBtn");
+    });
+    Surface().UpdateLayout();
+    EXPECT_TRUE(map.IsCircular());
+    EXPECT_EQ(map.Bounds.Width(), 240);
+    EXPECT_NEAR(map.PositionAt(site.TickStart), 7500, map.Scale());
+    EXPECT_TRUE(User.Lines.empty());
+}
+
 TEST_F(MapOptions, OpenForTheMapThatWasDoubleClickedOrByTheToolButton) {
     const TMapBone& first = NewMap(MapShape::Linear);
     TMapBone& second = NewMapBone(Surface(), "second");

@@ -41,7 +41,7 @@ bool ApplyMapOptions(TMapBone& map, const TNewMapParams& options, int lineLength
     map.NeedsRelayout = true;
     if (bounds != map.Bounds) {
         map.Bounds = bounds;
-        map.Surface()->UpdateLayout();
+        map.Layout();
         PlaceTitleLabels(map);
     }
     map.Surface()->Modified = true;
@@ -54,8 +54,11 @@ bool ApplyMapOptions(TMapBone& map, const TNewMapParams& options, int lineLength
 void MapOptions2Click(TMainForm& form, TMapBone& map) {
     auto& dialog = form.Reused<TNewMapDlg>();
     dialog.InitDisplay(map);
-    if (dialog.ShowModal() && ApplyMapOptions(map, Context().NewMapParams, dialog.ScreenValue()))
-        form.Item("Circularize2").trigger();
+    if (!dialog.ShowModal() || !ApplyMapOptions(map, Context().NewMapParams, dialog.ScreenValue()))
+        return;
+    // A circle is of even width, so the line that it turns into may be a little shorter than the one chosen.
+    form.Item("Circularize2").trigger();
+    ApplyMapOptions(map, Context().NewMapParams, dialog.ScreenValue());
 }
 
 void MapNotes1Click(TMainForm& form, TMapBone& map) {
