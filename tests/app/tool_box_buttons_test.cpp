@@ -1,0 +1,101 @@
+#include "app/editing_fixture.h"
+#include "drawing/objects/ellipse.h"
+#include "drawing/objects/rectangle.h"
+#include "drawing/objects/round_rect.h"
+#include "mapmodel/objects/fat_arrow.h"
+
+#include <QToolButton>
+
+namespace korvitan {
+namespace {
+
+class ToolBoxButtons : public EditingTest {
+protected:
+    /// Clicks the button and says what the user was then asked: the title of a dialog, the kinds of file that a file
+    /// dialog offers, "font" or "printer"; empty when nothing.
+    QString Asked(const char* buttonName) {
+        QString asked;
+        User.Dialogs.push_back([&](QDialog& dialog) { asked = dialog.windowTitle(); });
+        User.LastFileDialog = {.Title = "none"};
+        User.LastInitialFont = {.Name = "none"};
+        User.PdfFiles.push_back(Folder.filePath("printed.pdf"));
+
+        Click(*Form, buttonName);
+        Settle();
+        if (User.LastFileDialog.Title != "none")
+            asked = User.LastFileDialog.Filter;
+        if (User.LastInitialFont.Name != "none")
+            asked = "font";
+        if (User.PdfFiles.empty())
+            asked = "printer";
+        User.Dialogs.clear();
+        User.PdfFiles.clear();
+        return asked;
+    }
+};
+
+TEST_F(ToolBoxButtons, EachToolbarButtonRunsItsCommand) {
+    OpenExample(MapShape::Linear);
+    Surface().Modified = false;
+    const struct {
+        const char* Button;
+        QString Asked;
+    } cases[] = {
+        {"SpeedButton2", "Sequence files (*.SEQ)|*.seq|Text files (*.TXT)|*.txt|All Files(*.*)|*.*"},
+        {"NewButton", "New Map"},
+        {"Open2", "Map files|*.kvx"},
+        {"Save2", "Map files|*.kvx|All Files(*.*)|*.*"},
+        {"Print2", "printer"},
+        {"SpeedButton10", "Current Map"},
+        {"SpeedButton5", "Site List"},
+        {"SpeedButton4", "Region List"},
+        {"SpeedButton6", "font"},
+        {"LineSpec1", "Line and Fill"},
+        {"SpeedButton13", ""},
+        {"SpeedButton7", ""},
+        {"SpeedButton9", ""},
+        {"SpeedButton12", ""},
+        {"SpeedButton8", ""},
+    };
+    for (const auto& test : cases) {
+        ASSERT_TRUE(Find<QToolButton>(*Form, test.Button).isEnabled()) << test.Button;
+        EXPECT_EQ(Asked(test.Button), test.Asked) << test.Button;
+        EXPECT_EQ(&Map(), Form->ActiveMapWindow()->WindowMap.data()) << test.Button;
+    }
+    EXPECT_FALSE(Surface().Modified);
+
+    Click(*Form, "SpeedButton3");
+    EXPECT_EQ(Map().Shape, MapShape::Circular);
+    EXPECT_TRUE(Surface().Modified);
+}
+
+TEST_F(ToolBoxButtons, EachDrawingToolMakesItsOwnKindOfObject) {
+    NewMap();
+    const struct {
+        const char* Tool;
+        std::string_view Class;
+    } cases[] = {
+        {"Tool6", TArrow::kClassName},        {"Tool7", TFatArrow::kClassName},  {"Tool3", TSuperLine::kClassName},
+        {"Tool1", TEllipse::kClassName},      {"Tool2", TRoundRect::kClassName}, {"Tool4", TRectangle::kClassName},
+        {"GelTool", TDrawObject::kClassName},
+    };
+    for (const auto& test : cases) {
+        const size_t count = Surface().ObjectList().size();
+        const TDrawObject& drawn = Draw<TDrawObject>(test.Tool, {400, 300}, {460, 340});
+        EXPECT_EQ(Surface().ObjectList().size(), count + 1) << test.Tool;
+        EXPECT_EQ(drawn.ClassName(), test.Class) << test.Tool;
+    }
+    EXPECT_EQ(Find<QToolButton>(*Form, "Tool6").toolTip(), "Arrow");
+    EXPECT_EQ(Find<QToolButton>(*Form, "Tool7").toolTip(), "FatArrow");
+
+    const size_t count = Surface().ObjectList().size();
+    TestMouse(Surface()).Drag({380, 280}, {480, 360});
+    EXPECT_EQ(Surface().ObjectList().size(), count);
+
+    Click(*Form, "TextButton");
+    TestMouse(Surface()).Click({100, 400});
+    EXPECT_EQ(Surface().Objects<TMemoObject>().at(0).get().Bounds, TRect::At({100, 400}, 160, 60));
+}
+
+} // namespace
+} // namespace korvitan
