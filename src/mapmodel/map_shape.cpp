@@ -3,9 +3,7 @@
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/fragment_edits.h"
 #include "mapmodel/map_factory.h"
-#include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
-#include "mapmodel/objects/map_site.h"
 #include "mapmodel/sites.h"
 
 #include <numbers>
@@ -48,11 +46,7 @@ bool ToggleMapShape(TMapBone& map) {
         map.Shape = MapShape::Circular;
         map.Bounds = map.CircleRect;
     }
-    map.NeedsRelayout = true;
-    for (TMapSite& site : map.Sites())
-        site.FollowMap(map);
-    for (TGeneSeg& region : map.Regions())
-        region.FollowMap(map);
+    map.NeedsRelayout = true; // The parts follow to the new shape, and are placed and stacked afresh.
     map.Surface()->Modified = true;
 
     if (map.HasSequence()) {

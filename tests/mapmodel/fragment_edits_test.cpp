@@ -278,6 +278,7 @@ TEST_F(FragmentEdits, TurningACircleIntoALineAndBackKeepsItsSizeAndItsParts) {
     Surface.UpdateLayout();
     EXPECT_FALSE(map.IsCircular());
     EXPECT_EQ(map.Bounds, TRect(2, 250, 630, 252)); // 628 long, centred on the circle, but not beyond the left edge.
+    EXPECT_GT(map.Regions().at(0).get().Bounds.Top, map.Bounds.Bottom) << "the region is stacked below the line";
     for (const TDrawObject& part : map.Parts())
         if (const auto* feature = dynamic_cast<const MapFeature*>(&part)) {
             EXPECT_FALSE(feature->OnCircularMap());
