@@ -140,6 +140,7 @@ void TCustomDrawSurface::paintEvent(QPaintEvent* event) {
         UpdateLayout();
         const QRect exposed = event->rect();
         QPainter painter(viewport());
+        painter.setClipRect(exposed); // Qt then draws lines that reach far beyond it in half the time.
         painter.fillRect(exposed, ToQColor(Color));
         painter.translate(ToViewport({}));
         PainterCanvas canvas(painter);
