@@ -1,6 +1,5 @@
 #include "mapmodel/fragment_edits.h"
 
-#include "drawing/objects/object_list.h"
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/gene_seg.h"
@@ -31,7 +30,7 @@ int Previous(int base, int size) {
     return base == 1 ? size : base - 1;
 }
 
-/// The bases from `low` upwards to `high`, across the origin when `high` is the smaller, on a ring of `size`.
+/// The bases from `low` upwards to `high`, across the origin when `high` is the smaller.
 bool UpwardsCovers(int low, int high, int base) {
     return low <= high ? low <= base && base <= high : base >= low || base <= high;
 }
@@ -311,9 +310,13 @@ QString FragmentEditRefusal(const TMapBone& map, const TFragmentParams& params) 
     int64_t size = map.MapSize;
     if (params.DeleteFirst) {
         const Deletion deletion = Deletion::Of(params, map.MapSize);
+        if (deletion.Length < 1 || !Between(deletion.From, 1, map.MapSize) || !Between(deletion.To, 0, map.MapSize))
+            return "Number out of range.";
         if (deletion.Length >= map.MapSize)
             return "Sorry, the whole map cannot be deleted.";
         size -= deletion.Length;
+    } else if (Inserts(params) && params.Position > map.MapSize) {
+        return "Number out of range.";
     }
     if (!Inserts(params))
         return {};

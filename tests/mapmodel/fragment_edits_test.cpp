@@ -194,6 +194,18 @@ TEST_F(FragmentEdits, InsertingAtZeroOrOneGoesInFrontOfTheFirstBase) {
     }
 }
 
+TEST_F(FragmentEdits, AFragmentThatReplacesARangeGoesInAtTheJoint) {
+    TFragmentParams params = Insertion(35, 5);
+    params.DeleteFirst = true;
+    params.RangeFrom = 30;
+    params.RangeTo = 40;
+    params.DeleteLength = 11;
+    EXPECT_TRUE(ApplyFragmentEdit(Map, params));
+    EXPECT_EQ(Map.Sequence, Bases100().substr(0, 29) + "NNNNN" + Bases100().substr(40));
+    EXPECT_THAT(Sites(Map), ElementsAre(Pair(kDeletionJointName, 35)));
+    EXPECT_THAT(Spans(Map), ElementsAre(Span("Inserted", 30, 35)));
+}
+
 TEST_F(FragmentEdits, TheClipboardSourceTakesAsManyBasesAsWereAskedFor) {
     TFragmentParams params = Insertion(3, 4, FragmentSource::Clipboard);
     params.ClipboardBases = "GGGGCC";
