@@ -49,6 +49,7 @@ TEST_F(ToolBoxButtons, EachToolbarButtonRunsItsCommand) {
         {"SpeedButton10", "Current Map"},
         {"SpeedButton5", "Site List"},
         {"SpeedButton4", "Region List"},
+        {"SpeedButton11", "Select Enzymes to Display"},
         {"SpeedButton6", "font"},
         {"LineSpec1", "Line and Fill"},
         {"SpeedButton13", ""},
