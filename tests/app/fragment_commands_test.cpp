@@ -113,7 +113,7 @@ TEST_F(InsertFragmentDialog, EnzymeSitesAreThoseOfTheNewSequence) {
 TEST_F(DeleteFragmentDialog, ShowsTheLengthAsItIsTypedAndDeletesAcrossTheOrigin) {
     TMapBone& map = NewMap(MapShape::Circular, 100);
     map.FragmentSelection = {30, 41};
-    AddSite(map, "kept", 50);
+    AddSite(map, "found", 50).Keep = false; // As an enzyme site is, which the edit must not take for one in the range.
     Run("Delete2", [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Delete Fragment");
         EXPECT_EQ(std::tuple(TextOf(dialog, "Edit1"), TextOf(dialog, "Edit2")), std::tuple("30", "40"));
@@ -131,7 +131,7 @@ TEST_F(DeleteFragmentDialog, ShowsTheLengthAsItIsTypedAndDeletesAcrossTheOrigin)
     std::vector<std::pair<std::string, int>> sites;
     for (const TMapSite& site : map.Sites())
         sites.emplace_back(site.SiteName, site.Position);
-    EXPECT_THAT(sites, ElementsAre(std::pair("kept", 40), std::pair("Deletion joint", 79)));
+    EXPECT_THAT(sites, ElementsAre(std::pair("found", 40), std::pair("Deletion joint", 79)));
 }
 
 TEST_F(DeleteFragmentDialog, AFirstBaseOfZeroDeletesFromTheFirstAndTheWholeMapIsRefused) {
