@@ -30,8 +30,9 @@ struct Arc {
     }
 };
 
-/// On a circle, each joined feature moves in to the innermost lane that the arcs of the features there leave free, so
-/// that a file with many of them keeps its regions near the map. Features that are not joined stay on the map.
+/// Each joined feature moves in to the innermost lane that the arcs of the features there leave free, so that on a
+/// circle, now or after the map has turned into one, a file with many of them keeps its regions near the map. Features
+/// that are not joined stay on the map.
 std::vector<SequenceFeature> ShareLanes(std::span<const SequenceFeature> features, int mapSize) {
     std::map<int, Arc> arcs; // By the lane that the file gave.
     for (const SequenceFeature& feature : features) {
@@ -76,9 +77,7 @@ void AddFeatureRegion(TMapBone& map, const std::string& name, const SequenceFeat
 } // namespace
 
 void ImportSequenceFeatures(TMapBone& map, std::span<const SequenceFeature> features) {
-    const std::vector<SequenceFeature> shared =
-        map.IsCircular() ? ShareLanes(features, map.MapSize) : std::vector(features.begin(), features.end());
-    for (const SequenceFeature& feature : shared) {
+    for (const SequenceFeature& feature : ShareLanes(features, map.MapSize)) {
         const std::string name = DecodeStoredText(feature.Name);
         if (feature.Kind == FeatureKind::Site)
             AddSite(map, name, feature.StartPos);

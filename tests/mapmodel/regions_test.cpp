@@ -1,6 +1,7 @@
 #include "mapmodel/feature_import.h"
 #include "mapmodel/map_fixture.h"
 #include "mapmodel/map_geometry.h"
+#include "mapmodel/map_shape.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"
@@ -118,7 +119,7 @@ TEST_F(Regions, FeaturesKeepKindStrandHeadAndLane) {
               std::tuple(400, 100, kReverse, Arrowhead::None, 16));
 }
 
-TEST_F(Regions, OnACircleJoinedFeaturesOfOtherArcsShareALane) {
+TEST_F(Regions, JoinedFeaturesOfOtherArcsShareALaneOnTheCircle) {
     const auto segment = [](int start, int end, int lane, bool reverse = false) {
         return SequenceFeature{.Name = "2", .StartPos = start, .EndPos = end, .Reverse = reverse, .Offset = 16 * lane};
     };
@@ -130,13 +131,20 @@ TEST_F(Regions, OnACircleJoinedFeaturesOfOtherArcsShareALane) {
         segment(9950, 50, 4),                                 // Meets the first across the origin.
         segment(9000, 9300, 5), segment(9300, 9000, 5, true), // Away from both.
     };
-    TMapBone& map = Window.NewMap(MapShape::Circular, 10'000);
-    ImportSequenceFeatures(map, features);
+    for (const MapShape shape : {MapShape::Circular, MapShape::Linear}) {
+        TMapBone& map = Window.NewMap(shape, 10'000);
+        ImportSequenceFeatures(map, features);
+        if (!map.IsCircular()) {
+            ToggleMapShape(map);
+            Surface.UpdateLayout();
+        }
 
-    std::vector<int> offsets;
-    for (const TGeneSeg& region : map.Regions())
-        offsets.push_back(region.Offset);
-    EXPECT_EQ(offsets, (std::vector<int>{0, 16, 16, 16, 32, 32, 16, 16}));
+        std::vector<int> offsets;
+        for (const TGeneSeg& region : map.Regions())
+            offsets.push_back(region.Offset);
+        EXPECT_EQ(offsets, (std::vector<int>{0, 16, 16, 16, 32, 32, 16, 16}))
+            << "imported on a line: " << (shape != MapShape::Circular);
+    }
 }
 
 TEST_F(Regions, ImportedOnALineTheyCoverNeitherEachOtherNorTheTitles) {
