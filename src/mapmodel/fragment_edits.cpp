@@ -12,6 +12,7 @@
 #include "sequence/bases.h"
 #include "sequence/ranges.h"
 
+#include <algorithm>
 #include <climits>
 #include <numbers>
 #include <unordered_set>
@@ -175,7 +176,15 @@ struct Deletion {
     }
 };
 
-void DeleteRange(TMapBone& map, const Deletion& deletion) {
+void CutSequence(std::string& sequence, const Deletion& deletion) {
+    if (deletion.From <= deletion.To)
+        sequence.erase(deletion.From - 1, deletion.Length);
+    else
+        sequence = sequence.substr(deletion.To, deletion.From - 1 - deletion.To);
+}
+
+/// Takes the range out of the sites, the regions and the sequence, and marks the joint with a site.
+void DeleteFragment(TMapBone& map, const Deletion& deletion) {
     const int size = deletion.Size;
     map.MapSize = deletion.NewSize(); // Before pieces are made, which take it.
     PartsEdit edit(map);
@@ -206,19 +215,14 @@ void DeleteRange(TMapBone& map, const Deletion& deletion) {
         edit.Reshape(region, *ends, afterName ? Suffixed(region.RegionName) : Prefixed(region.RegionName));
     }
 
-    if (map.HasSequence()) {
-        std::string& sequence = map.Sequence;
-        if (deletion.From <= deletion.To)
-            sequence.erase(deletion.From - 1, deletion.Length);
-        else
-            sequence = sequence.substr(deletion.To, deletion.From - 1 - deletion.To);
-    }
+    if (map.HasSequence())
+        CutSequence(map.Sequence, deletion);
     edit.Finish();
     AddSite(map, kDeletionJointName, deletion.JointSite());
 }
 
 /// Shrinks the drawn map by the bases that went, so that its scale stays.
-void ShrinkMap(TMapBone& map, int length, double scale) {
+void ShrinkMapForDelete(TMapBone& map, int length, double scale) {
     if (map.IsCircular()) {
         const int half = map.Bounds.Width() / 2;
         int shrink = Round(length / (scale * std::numbers::pi)) / 2;
@@ -248,7 +252,9 @@ struct Insertion {
     int NearCut() const { return Before == 1 ? Size + Length : Before; }
 };
 
-void InsertGap(TMapBone& map, const Insertion& insertion) {
+/// Opens a gap for the fragment among the sites and regions: what lies behind it moves up, and a region across it is
+/// split in two.
+void InsertFragment(TMapBone& map, const Insertion& insertion) {
     const int size = insertion.Size;
     map.MapSize = size + insertion.Length;
     PartsEdit edit(map);
@@ -279,7 +285,7 @@ void InsertGap(TMapBone& map, const Insertion& insertion) {
 }
 
 /// Grows the drawn map by the bases that came, so that its scale stays.
-void GrowMap(TMapBone& map, int length, int size, double scale) {
+void GrowMapForInsert(TMapBone& map, int length, int size, double scale) {
     if (map.IsCircular()) {
         const int grow = Round(length / (scale * std::numbers::pi)) / 2;
         if (grow > kPageRadius)
@@ -340,7 +346,7 @@ QString FragmentEditRefusal(const TMapBone& map, const TFragmentParams& params) 
 namespace {
 
 /// Moves the origin in front of base Cut + 1 of a ring, and splits the regions that then run across it.
-void RotateParts(TMapBone& map, int cut) {
+void RotatePositions(TMapBone& map, int cut) {
     const int size = map.MapSize;
     const auto newNumber = [&](int position) {
         const int base = WrapPosition(position, size);
@@ -376,9 +382,9 @@ bool ApplyFragmentEdit(TMapBone& map, const TFragmentParams& params) {
     int position = std::max(params.Position, 1);
     if (params.DeleteFirst) {
         const Deletion deletion = Deletion::Of(params, map.MapSize);
-        DeleteRange(map, deletion);
+        DeleteFragment(map, deletion);
         if (params.KeepScale)
-            ShrinkMap(map, deletion.Length, scale);
+            ShrinkMapForDelete(map, deletion.Length, scale);
         // A fragment that replaces the range goes in at the joint.
         if (!(params.RangeInOrder && position < params.RangeFrom))
             position = deletion.JointAtOrigin() ? 1 : deletion.FirstBehind();
@@ -386,11 +392,11 @@ bool ApplyFragmentEdit(TMapBone& map, const TFragmentParams& params) {
     if (Inserts(params) && position <= map.MapSize) {
         const Insertion insertion{map.MapSize, position, params.InsertLength};
         if (params.KeepScale)
-            GrowMap(map, insertion.Length, insertion.Size, scale);
-        InsertGap(map, insertion);
+            GrowMapForInsert(map, insertion.Length, insertion.Size, scale);
+        InsertFragment(map, insertion);
         if (map.HasSequence())
             InsertBases(map, insertion, params);
-        if (params.MarkInsertion)
+        if (params.MarkInsertion) // Over the inserted bases and the one behind them.
             AddRegion(map, params.FragmentName, {position, position + insertion.Length});
     }
     return true;
@@ -408,9 +414,9 @@ bool LinearizeMap(TMapBone& map, int position, bool withSequence) {
     if (!Between(cut, 0, map.MapSize))
         return true;
 
-    RotateParts(map, cut);
+    RotatePositions(map, cut);
     if (withSequence && map.HasSequence()) {
-        std::rotate(map.Sequence.begin(), map.Sequence.begin() + cut, map.Sequence.end());
+        std::rotate(map.Sequence.begin(), map.Sequence.begin() + cut, map.Sequence.end()); // Base Cut + 1 comes first.
         RunSiteSearch(map);
     }
     return true;
