@@ -43,6 +43,14 @@ QRect KeptOnScreen(QRect frame, const QScreen& fallback) {
     return frame;
 }
 
+/// The host, reaching down to the bottom of its window: a status line under the host belongs to the bottom edge.
+QRect EdgesOf(const QWidget& host) {
+    QRect area = host.rect();
+    const QWidget& window = *host.window();
+    area.setBottom(std::max(area.bottom(), host.mapFrom(&window, QPoint(0, window.height() - 1)).y()));
+    return area;
+}
+
 } // namespace
 
 TtvToolBox::TtvToolBox(DockHost& host) : QWidget(&host), Host_(host), Drag_(*this) {
@@ -136,7 +144,7 @@ TAutoDockOption TtvToolBox::AutoDockSide(QPoint screenPoint) const {
     for (const TAutoDockOption side : {adLeft, adRight, adTop, adBottom}) {
         if (!AutoDocking.contains(side))
             continue;
-        QRect zone = EdgeZone(Host_.rect(), side, AutoDockWidth);
+        QRect zone = EdgeZone(EdgesOf(Host_), side, AutoDockWidth);
         if (OnAutoSize)
             OnAutoSize(zone, side);
         if (zone.contains(Host_.mapFromGlobal(screenPoint)))

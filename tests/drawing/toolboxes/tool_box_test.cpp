@@ -190,6 +190,16 @@ TEST_F(ToolBoxTest, ClosingAfterTheStripVanishedDocksAtTheTop) {
     ExpectAllInSight();
 }
 
+TEST_F(ToolBoxTest, TheStatusLineBelongsToTheBottomEdge) {
+    const QStatusBar* statusBar = Window.statusBar();
+    QApplication::processEvents();
+    ASSERT_GT(statusBar->height(), 0);
+    Drag(Large, Host.mapFrom(&Window, statusBar->geometry().center()));
+    ASSERT_TRUE(Large.DockingPanel());
+    EXPECT_EQ(Large.DockingPanel()->Align, adBottom);
+    ExpectAllInSight();
+}
+
 TEST_F(ToolBoxTest, FloatingButtonsShowTheirHintsInTheMainWindow) {
     const QStatusBar* statusBar = Window.statusBar();
     Drag(Small, kMiddle);
