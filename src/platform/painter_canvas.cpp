@@ -28,6 +28,9 @@ constexpr double kMiterLimit = 4;
 /// Pens up to this width share one size of dashes and have square ends.
 constexpr int kThinPenWidth = 2;
 
+/// Letters of up to this many pixels come from Qt's glyph cache, as Qt itself has it.
+constexpr double kLargestCachedLetter = 64;
+
 enum class Edges { Sharp, Smooth };
 
 /// Sets a painter up for one shape, and takes it out of not-xor mode again afterwards.
@@ -62,6 +65,17 @@ double Tamed(double coordinate) {
 
 QPointF Tamed(QPointF point) {
     return {Tamed(point.x()), Tamed(point.y())};
+}
+
+/// The outlines of a run of letters whose baseline starts at the origin.
+QPainterPath OutlinesOf(const QGlyphRun& glyphs, QPointF origin) {
+    const QRawFont font = glyphs.rawFont();
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    const QList<QPointF> positions = glyphs.positions();
+    QPainterPath outlines;
+    for (qsizetype index = 0; index < std::min(indexes.size(), positions.size()); ++index)
+        outlines.addPath(font.pathForGlyph(indexes[index]).translated(origin + positions[index]));
+    return outlines;
 }
 
 QRectF ToQRectF(const TRect& rect) {
@@ -189,8 +203,18 @@ void PainterCanvas::TextOut(TPoint topLeft, std::string_view text) {
     const Typeface::Line& line = typeface.Shape(text);
     const QColor color = ToQColor(Font.Color);
     Painter_.setPen(color);
-    for (const QGlyphRun& glyphs : line.Glyphs)
-        Painter_.drawGlyphRun(origin, glyphs);
+    // Qt judges by their area alone whether letters come from its glyph cache, so that one stretched far one way and
+    // squashed the other would come as a bitmap too wide to render, and crash it; such letters are filled instead.
+    const QTransform& device = Painter_.deviceTransform();
+    const double stretch = std::max(device.map(QLineF(0, 0, 1, 0)).length(), device.map(QLineF(0, 0, 0, 1)).length());
+    for (const QGlyphRun& glyphs : line.Glyphs) {
+        if (glyphs.rawFont().pixelSize() * stretch <= kLargestCachedLetter) {
+            Painter_.drawGlyphRun(origin, glyphs);
+            continue;
+        }
+        Painter_.setRenderHint(QPainter::Antialiasing);
+        Painter_.fillPath(OutlinesOf(glyphs, origin), color);
+    }
     for (const Typeface::Rule rule : typeface.Rules())
         Painter_.fillRect(QRectF(origin.x(), origin.y() + rule.Offset, line.Width, rule.Thickness), color);
 }

@@ -112,6 +112,15 @@ TEST(PainterCanvas, TextFillsTheBoxThatWasMeasuredAtEveryScale) {
     }
 }
 
+TEST(PainterCanvas, TextStretchedFarOneWayAndSquashedTheOtherIsDrawn) {
+    // Small enough in area for a glyph cache, but each letter thousands of pixels wide.
+    const QImage image = Render({200, 20}, [](Canvas& canvas) {
+        canvas.Font.Size = 1;
+        canvas.TransformedTextOut(QTransform::fromScale(3000, 0.3).translate(0, 20), "EcoRI");
+    });
+    EXPECT_FALSE(InkOf(image).isEmpty());
+}
+
 TEST(PainterCanvas, WildValuesFromADamagedFileDoNotStopIt) {
     constexpr TRect kHuge{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
     const QPointF points[] = {{NAN, 0}, {1e300, -1e300}, {5, INFINITY}, {-1e9, 3}};
