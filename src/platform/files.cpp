@@ -7,6 +7,20 @@
 #include <QSaveFile>
 
 namespace korvitan {
+namespace {
+
+/// A write that stops short, as at a full disk, carries no reason; the next one fails and gives it.
+bool WriteAll(QSaveFile& file, QByteArrayView bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
 
 QByteArray ReadFile(const QString& fileName) {
     constexpr qint64 kMaxFileSize = 256 << 20;
@@ -22,9 +36,9 @@ QByteArray ReadFile(const QString& fileName) {
 
 void WriteFile(const QString& fileName, QByteArrayView bytes) {
     QSaveFile file(fileName);
-    // Flushed here because commit() does not notice when the last buffered bytes fail to reach a full disk.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size() &&
-                         file.flush() && file.commit();
+    // Unbuffered, so that every failure shows in a write, and none only at the commit, which would not notice it.
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) && file.commit();
     if (!written)
         throw Error(QString("Cannot create file %1\n%2").arg(fileName, file.errorString()));
 }
