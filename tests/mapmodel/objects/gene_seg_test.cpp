@@ -148,6 +148,26 @@ TEST_F(GeneSeg, DraggedRingMovesOnlyOutwardsAndTakesItsLabelAlong) {
     }
 }
 
+TEST_F(GeneSeg, EveryRingOfADraggedSelectionHasItsHeadBackAfterTheRelease) {
+    TMapBone& map = Circle();
+    TGeneSeg& gripped = AddRegion(map, "a", {1500, 3000});
+    TGeneSeg& other = AddRegion(map, "b", {6000, 7000});
+    Surface.Select(gripped);
+    Surface.Select(other);
+    const TPoint grip = At(gripped, 2000, 0);
+
+    Mouse.Drag(grip, grip + TPoint{20, 0});
+    Surface.DeselectAll();
+    Surface.UpdateLayout();
+
+    for (const TGeneSeg* region : {&gripped, &other}) {
+        const RegionRing ring = region->Ring();
+        const QPoint wing =
+            ring.PointAt(region->AngleOf(region->EndPos) - 6.5 / ring.Radius, ring.Radius + 7).toPoint();
+        EXPECT_TRUE(IsDark({wing.x(), wing.y()})) << region->RegionName;
+    }
+}
+
 TEST_F(GeneSeg, DraggedBarKeepsItsBasesAndItsLabelMovesOnce) {
     TGeneSeg& region = AddRegion(Line(), "gene", {1000, 3000}, 20);
     const TRect bar = region.Bounds;
