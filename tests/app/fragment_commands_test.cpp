@@ -41,11 +41,13 @@ TEST_F(InsertFragmentDialog, ChecksThePositionAsItIsTypedAndInsertsUnknownBases)
         Type(dialog, "Edit1", "100");
         Type(dialog, "Edit1", "101");
         EXPECT_EQ(TextOf(dialog, "Edit1"), "10"); // Accepted on the way to 101.
-        Type(dialog, "Edit1", "50");
         Type(dialog, "Edit2", "10");
+        Type(dialog, "Edit1", "-5");
+        Click(dialog, "OKBtn");
+        Type(dialog, "Edit1", "50");
         Click(dialog, "OKBtn");
     });
-    EXPECT_THAT(User.Messages, ElementsAre("Number out of range."));
+    EXPECT_THAT(User.Messages, ElementsAre("Number out of range.", "Number out of range."));
     EXPECT_EQ(map.MapSize, 110);
     EXPECT_THAT(Spans(map), ElementsAre(std::tuple("Inserted", 50, 60)));
     EXPECT_TRUE(Surface().Modified);

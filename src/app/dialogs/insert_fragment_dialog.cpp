@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
+#include "sequence/ranges.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -85,7 +86,7 @@ bool TInsertDlg::OKBtnClick() {
         return Refuse("Please choose the source of the fragment.");
     const bool fromClipboard = FromClipboard_->isChecked();
     const int position = StrToInt(Position_->text());
-    if (position > Map_->MapSize)
+    if (!Between(position, 0, Map_->MapSize)) // A base in front of the map would insert nothing, and say nothing.
         return Refuse("Number out of range.");
     const QString shownLength = ClipboardLength_->text().chopped(static_cast<qsizetype>(strlen(kBpSuffix)));
 
