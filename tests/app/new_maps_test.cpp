@@ -93,6 +93,10 @@ TEST_F(NewMaps, ReadingFaultsAreReportedInTheirOwnWords) {
     EXPECT_TRUE(User.Messages.contains("Sequence too long, only 63999bp was read."));
 }
 
+TEST_F(NewMaps, WhoseHeaderIsNoMoreThanAMarkTakeTheFilesPathForIt) {
+    EXPECT_EQ(OpenSequence(">\nACGT").SeqHeader, Folder.filePath("test.seq").toStdString());
+}
+
 TEST_F(NewMaps, FromTheClipboardKeepOnlyBasesAndSayWhenTheTextWasCut) {
     QGuiApplication::clipboard()->clear();
     Run("PasteTextAsMap1");
