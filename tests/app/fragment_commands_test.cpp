@@ -75,7 +75,14 @@ TEST_F(InsertFragmentDialog, TakesTheClipboardAsItWasMeasuredAndRefusesWhatIsNoL
         Click(dialog, "OKBtn");
     });
     Run("Insert1");
-    EXPECT_THAT(User.Messages, ElementsAre("The Clipboard holds only 3 bp now. Nothing was inserted."));
+    User.Dialogs.push_back([](QDialog& dialog) {
+        Click(dialog, "r1");
+        QApplication::clipboard()->clear();
+        Click(dialog, "OKBtn");
+    });
+    Run("Insert1");
+    EXPECT_THAT(User.Messages, ElementsAre("The Clipboard holds only 3 bp now. Nothing was inserted.",
+                                           "The Clipboard holds no sequence now. Nothing was inserted."));
     EXPECT_EQ(map.MapSize, 52);
 }
 

@@ -10,6 +10,7 @@
 #include "mapmodel/map_shape.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/sites.h"
+#include "platform/clipboard.h"
 #include "platform/prompts.h"
 
 #include <climits>
@@ -22,8 +23,9 @@ namespace {
 void EditBases(TMapBone& map, TFragmentParams params, const std::function<void()>& doomed) {
     if (!params.DeleteFirst && params.InsertLength <= 0)
         return;
+    // An empty clipboard is told once, by the refusal.
     if (params.Source == FragmentSource::Clipboard && params.InsertLength > 0 && map.HasSequence())
-        params.ClipboardBases = SequenceFromClipboard();
+        params.ClipboardBases = ClipboardText().isEmpty() ? std::string() : SequenceFromClipboard();
     if (const QString refusal = FragmentEditRefusal(map, params); !refusal.isEmpty()) {
         Prompt().Inform(refusal);
         return;
