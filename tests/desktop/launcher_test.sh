@@ -41,6 +41,7 @@ starts_in "$data" || fail "a later start uses the data folder too"
 [[ $(<"$data/QXenz") == edited && $(<"$data/QXfilt") == edited ]] || fail "the user's library and filters are kept"
 
 XDG_DATA_HOME=$scratch/elsewhere starts_in "$scratch/elsewhere/korvitan" || fail "XDG_DATA_HOME is heeded"
+XDG_DATA_HOME=relative starts_in "$data" || fail "a relative XDG_DATA_HOME is ignored"
 
 touch QXenz
 starts_in "$PWD" || fail "a folder with a library of its own is used"
