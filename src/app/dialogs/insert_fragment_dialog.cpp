@@ -16,7 +16,7 @@
 namespace korvitan {
 namespace {
 
-constexpr const char* kBpSuffix = " bp";
+constexpr QLatin1StringView kBpSuffix(" bp");
 
 } // namespace
 
@@ -88,7 +88,7 @@ bool TInsertDlg::OKBtnClick() {
     const int position = StrToInt(Position_->text());
     if (!Between(position, 0, Map_->MapSize)) // A base in front of the map would insert nothing, and say nothing.
         return Refuse("Number out of range.");
-    const QString shownLength = ClipboardLength_->text().chopped(static_cast<qsizetype>(strlen(kBpSuffix)));
+    const QString shownLength = ClipboardLength_->text().chopped(kBpSuffix.size());
 
     FragmentParams = {.DeleteFirst = false,
                       .MarkInsertion = true,
