@@ -3,12 +3,15 @@
 
 #include "drawing/drawing_classes.h"
 #include "drawing/surface/draw_surface.h"
+#include "drawing/surface/picture_export.h"
+#include "platform/painter_canvas.h"
 #include "support/printers.h"
 #include "support/scripted_prompts.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <gmock/gmock.h>
 
@@ -87,6 +90,29 @@ inline QImage Screenshot(TCustomDrawSurface& surface) {
 
 inline TColor ColorAt(TCustomDrawSurface& surface, TPoint point) {
     return FromQColor(Screenshot(surface).pixelColor(surface.ToViewport(point)));
+}
+
+/// The picture of the drawing, placed where the surface shows the drawing, on white of the size of the surface.
+inline QImage PictureAsShown(TCustomDrawSurface& surface, PictureKind kind) {
+    QImage placed = Screenshot(surface);
+    placed.fill(Qt::white);
+    QPainter painter(&placed);
+    PainterCanvas canvas(painter);
+    CreatePicture(surface, kind).Draw(canvas, DrawingExtent(surface));
+    return placed;
+}
+
+/// Smoothed edges may differ a little; where a stroke, a fill or a word is missing or shifted, they differ a lot.
+inline int PixelsFarApart(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const auto farApart = [&](int (*channel)(QRgb)) {
+                return std::abs(channel(a.pixel(x, y)) - channel(b.pixel(x, y))) > 200;
+            };
+            count += farApart(qRed) || farApart(qGreen) || farApart(qBlue) ? 1 : 0;
+        }
+    return count;
 }
 
 class SurfaceFixture : public testing::Test {

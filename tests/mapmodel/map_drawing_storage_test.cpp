@@ -1,7 +1,6 @@
 #include "drawing/objects/object_list.h"
 #include "drawing/objects/picture_wrapper.h"
 #include "drawing/surface/object_clipboard.h"
-#include "drawing/surface/picture_export.h"
 #include "drawing/tools/tool.h"
 #include "mapmodel/objects/fat_arrow.h"
 #include "mapmodel/objects/memo_object.h"
@@ -9,23 +8,10 @@
 #include "mapmodel/regions.h"
 #include "mapmodel/shown_map_fixture.h"
 #include "mapmodel/sites.h"
-#include "platform/painter_canvas.h"
 #include "platform/picture_fixture.h"
-
-#include <QPainter>
 
 namespace korvitan {
 namespace {
-
-/// Smoothed edges and text may differ a little; where a stroke, a fill or a word is missing or shifted, they differ a
-/// lot.
-int PixelsFarApart(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 160 ? 1 : 0;
-    return count;
-}
 
 /// A map with all its parts beside one object of every other class that a map window holds.
 class MapDrawingStorage : public ShownMapTest {
@@ -97,16 +83,8 @@ TEST_F(MapDrawingStorage, EveryObjectIsCutAndPasted) {
 
 TEST_F(MapDrawingStorage, EveryObjectLooksInBothExportsAsOnTheScreen) {
     const QImage shown = Screenshot(Surface);
-    for (const PictureKind kind : {PictureKind::Bitmap, PictureKind::Metafile}) {
-        QImage placed = shown;
-        placed.fill(Qt::white);
-        QPainter painter(&placed);
-        PainterCanvas canvas(painter);
-        CreatePicture(Surface, kind).Draw(canvas, DrawingExtent(Surface));
-        painter.end();
-
-        EXPECT_LT(PixelsFarApart(shown, placed), 40) << static_cast<int>(kind);
-    }
+    for (const PictureKind kind : {PictureKind::Bitmap, PictureKind::Metafile})
+        EXPECT_LT(PixelsFarApart(shown, PictureAsShown(Surface, kind)), 40) << static_cast<int>(kind);
 }
 
 } // namespace

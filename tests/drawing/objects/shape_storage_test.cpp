@@ -8,29 +8,12 @@
 #include "drawing/objects/super_line.h"
 #include "drawing/surface/document_file.h"
 #include "drawing/surface/object_clipboard.h"
-#include "drawing/surface/picture_export.h"
 #include "platform/archive.h"
 #include "platform/component_image.h"
 #include "platform/error.h"
-#include "platform/painter_canvas.h"
-
-#include <QPainter>
 
 namespace korvitan {
 namespace {
-
-/// Smoothed edges may differ a little; where a stroke or a fill is missing or shifted, they differ a lot.
-int PixelsFarApart(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const auto farApart = [&](int (*channel)(QRgb)) {
-                return std::abs(channel(a.pixel(x, y)) - channel(b.pixel(x, y))) > 200;
-            };
-            count += farApart(qRed) || farApart(qGreen) || farApart(qBlue) ? 1 : 0;
-        }
-    return count;
-}
 
 class ShapeStorage : public ShapesFixture {
 protected:
@@ -123,15 +106,8 @@ TEST_F(ShapeStorage, EveryShapeIsCutAndPasted) {
 TEST_F(ShapeStorage, EveryShapeLooksInBothExportsAsOnTheScreen) {
     AddEveryShape();
     const QImage shown = Screenshot(Surface);
-    for (const PictureKind kind : {PictureKind::Bitmap, PictureKind::Metafile}) {
-        QImage placed = shown;
-        placed.fill(Qt::white);
-        QPainter painter(&placed);
-        PainterCanvas canvas(painter);
-        CreatePicture(Surface, kind).Draw(canvas, DrawingExtent(Surface));
-
-        EXPECT_LT(PixelsFarApart(shown, placed), 20) << static_cast<int>(kind);
-    }
+    for (const PictureKind kind : {PictureKind::Bitmap, PictureKind::Metafile})
+        EXPECT_LT(PixelsFarApart(shown, PictureAsShown(Surface, kind)), 20) << static_cast<int>(kind);
 }
 
 TEST_F(ShapeStorage, BezierStoresItsLastPieceBehindItsNodes) {
