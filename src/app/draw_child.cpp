@@ -182,14 +182,15 @@ void TDrawChild::DrawSurface1MouseUp(const MouseEvent& event) {
 
 void TDrawChild::DrawSurface1Click() {
     const SelectedFragment fragment = FragmentOfSelection(*DrawSurface_);
-    if (fragment.Map)
+    if (fragment.Map) {
         MakeCurrent(*fragment.Map);
-    if (fragment.Lowest) {
-        const FragmentRange range{fragment.Lowest->Position, fragment.Highest->Position};
-        fragment.Map->FragmentSelection = range;
-        if (PaneShown()) {
-            PaneEditor_->ShowBase(range.From);
-            PaneEditor_->SelectBases(range.From, range.To);
+        if (fragment.Positions) {
+            const FragmentRange range{fragment.Positions->Lowest.Position, fragment.Positions->Highest.Position};
+            fragment.Map->FragmentSelection = range;
+            if (PaneShown()) {
+                PaneEditor_->ShowBase(range.From);
+                PaneEditor_->SelectBases(range.From, range.To);
+            }
         }
     }
     if (!fragment.MapItself)

@@ -10,10 +10,13 @@ namespace korvitan {
 namespace {
 
 void Include(SelectedFragment& fragment, int position, const std::string& name) {
-    if (!fragment.Lowest || position < fragment.Lowest->Position)
-        fragment.Lowest = {position, name};
-    if (!fragment.Highest || position > fragment.Highest->Position)
-        fragment.Highest = {position, name};
+    const SelectedFragment::End end{position, name};
+    if (!fragment.Positions)
+        fragment.Positions = {end, end};
+    else if (position < fragment.Positions->Lowest.Position)
+        fragment.Positions->Lowest = end;
+    else if (position > fragment.Positions->Highest.Position)
+        fragment.Positions->Highest = end;
 }
 
 void Include(SelectedFragment& fragment, const TDrawObject& object) {
@@ -33,10 +36,13 @@ QString Describe(const SelectedFragment::End& end) {
 } // namespace
 
 QString SelectedFragment::SelectionText() const {
+    if (!Positions)
+        return {};
+    const auto& [lowest, highest] = *Positions;
     if (!IsRange())
-        return Lowest ? Describe(*Lowest) : QString();
-    const qint64 distance = qint64{Highest->Position} - Lowest->Position;
-    return Describe(*Lowest) + " -> " + Describe(*Highest) + " => " + QString::number(distance);
+        return Describe(lowest);
+    const qint64 distance = qint64{highest.Position} - lowest.Position;
+    return Describe(lowest) + " -> " + Describe(highest) + " => " + QString::number(distance);
 }
 
 SelectedFragment FragmentOfSelection(const TCustomDrawSurface& surface) {

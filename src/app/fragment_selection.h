@@ -18,15 +18,20 @@ struct SelectedFragment {
         std::string Name;
     };
 
+    /// The lowest and the highest position among a map's selected sites and regions.
+    struct Span {
+        End Lowest;
+        End Highest;
+    };
+
     /// The first selected map, or else the map of the first selected site, region or label.
     TMapBone* Map = nullptr;
     bool MapItself = false;
 
-    /// The lowest and the highest position among that map's selected sites and regions.
-    std::optional<End> Lowest;
-    std::optional<End> Highest;
+    /// Those of `Map`'s sites and regions; there are none without a map.
+    std::optional<Span> Positions;
 
-    bool IsRange() const { return Lowest && Highest->Position != Lowest->Position; }
+    bool IsRange() const { return Positions && Positions->Highest.Position != Positions->Lowest.Position; }
 
     /// "1200(A)" for one position, "300(A) -> 900(B) => 600" for a range, nothing without a position.
     QString SelectionText() const;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <ranges>
 #include <vector>
 
 namespace korvitan {
@@ -32,8 +33,8 @@ int Run(QDialog& dialog) {
         QApplication::restoreOverrideCursor();
     }
     const int result = dialog.exec();
-    for (auto cursor = suspended.rbegin(); cursor != suspended.rend(); ++cursor)
-        QApplication::setOverrideCursor(*cursor);
+    for (const QCursor& cursor : std::views::reverse(suspended))
+        QApplication::setOverrideCursor(cursor);
     return result;
 }
 

@@ -115,6 +115,7 @@ std::vector<size_t> ByName(const std::vector<TEnzymeFilter>& filters) {
 size_t SortFilters(std::vector<TEnzymeFilter>& filters, size_t followed) {
     const std::vector<size_t> order = ByName(filters);
     std::vector<TEnzymeFilter> sorted;
+    sorted.reserve(order.size());
     for (const size_t index : order)
         sorted.push_back(std::move(filters[index]));
     filters = std::move(sorted);

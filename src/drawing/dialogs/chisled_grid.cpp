@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 namespace korvitan {
@@ -191,8 +192,8 @@ void TtvCustomChisledGrid::ArrangeCells() {
 void TtvCustomChisledGrid::PaintCells(Canvas& canvas, const TRect& clip) {
     if (OnBeginPainting)
         OnBeginPainting();
-    for (auto place = Cells_.rbegin(); place != Cells_.rend(); ++place) {
-        TCell& cell = **place;
+    for (const auto& owned : std::views::reverse(Cells_)) {
+        TCell& cell = *owned;
         if (!RectsIntersect(cell.Rect, clip))
             continue;
         cell.DrawRect = cell.FrameCell(canvas, *this);

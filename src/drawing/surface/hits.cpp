@@ -2,6 +2,8 @@
 
 #include "drawing/surface/draw_surface.h"
 
+#include <ranges>
+
 namespace korvitan {
 
 Hit FindObjectAt(TCustomDrawSurface& surface, TPoint point) {
@@ -20,8 +22,8 @@ Hit FindObjectAt(TCustomDrawSurface& surface, TPoint point) {
 Hit HitObjectAt(TCustomDrawSurface& surface, TPoint point) {
     surface.UpdateLayout();
     const DrawObjectList& objects = surface.ObjectList();
-    for (auto place = objects.rbegin(); place != objects.rend(); ++place) {
-        TDrawObject& object = **place;
+    for (const auto& owned : std::views::reverse(objects)) {
+        TDrawObject& object = *owned;
         const int handle = object.Selectable ? object.IsHit(point) : kNoHandle;
         if (handle != kNoHandle)
             return {&object, handle};
