@@ -85,9 +85,8 @@ TEST_F(ToolBoxButtons, EachDrawingToolMakesItsOwnKindOfObject) {
         const TDrawObject& drawn = Draw<TDrawObject>(test.Tool, {400, 300}, {460, 340});
         EXPECT_EQ(Surface().ObjectList().size(), count + 1) << test.Tool;
         EXPECT_EQ(drawn.ClassName(), test.Class) << test.Tool;
+        EXPECT_EQ(Find<QToolButton>(*Form, test.Tool).toolTip().toStdString(), test.Class.substr(1));
     }
-    EXPECT_EQ(Find<QToolButton>(*Form, "Tool6").toolTip(), "Arrow");
-    EXPECT_EQ(Find<QToolButton>(*Form, "Tool7").toolTip(), "FatArrow");
 
     const size_t count = Surface().ObjectList().size();
     TestMouse(Surface()).Drag({380, 280}, {480, 360});
