@@ -15,3 +15,18 @@ install(DIRECTORY examples DESTINATION ${CMAKE_INSTALL_DATADIR}/korvitan)
 install(FILES resources/korvitan.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/icons/korvitan.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES resources/mime_type.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME korvitan.xml)
+
+# The desktop's indexes learn of the file type and of the entry that opens it. A package's installer does this itself.
+install(CODE "set(data_folder \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\")")
+install(CODE [[
+    if("$ENV{DESTDIR}" STREQUAL "")
+        find_program(update_mime_database update-mime-database)
+        find_program(update_desktop_database update-desktop-database)
+        if(update_mime_database)
+            execute_process(COMMAND ${update_mime_database} ${data_folder}/mime COMMAND_ERROR_IS_FATAL ANY)
+        endif()
+        if(update_desktop_database)
+            execute_process(COMMAND ${update_desktop_database} ${data_folder}/applications COMMAND_ERROR_IS_FATAL ANY)
+        endif()
+    endif()
+]])

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Usage: install_test.sh CMAKE BUILD-FOLDER
 # Installs under a prefix of its own and checks that the desktop finds what it needs there: a valid desktop entry whose
-# command, icon and file type are all installed, and a file type that claims "*.kvx".
+# command, icon and file type are all installed, and indexes that give "*.kvx" files to it.
 set -euo pipefail
 
 scratch=$(realpath "$(mktemp -d)")
 trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
-"$1" --install "$2" --prefix "$prefix" >/dev/null
-share=$prefix/share
 
 fail() {
     echo "FAILED: $1" >&2
     exit 1
 }
+
+"$1" --install "$2" --prefix "$prefix" &>"$scratch/log" || fail "the installation: $(<"$scratch/log")"
+share=$prefix/share
 
 for file in bin/korvitan libexec/korvitan/korvitan; do
     [[ -x $prefix/$file ]] || fail "$file is installed and runs"
@@ -31,9 +32,10 @@ read -r command _ < <(key Exec)
 icon=$(key Icon)
 compgen -G "$share/icons/hicolor/*/apps/$icon.*" >/dev/null || fail "the icon \"$icon\" is installed"
 
-# The file type as the desktop's own tool compiles it.
-cp -r "$share/mime" "$scratch/mime"
-update-mime-database "$scratch/mime" || fail "the file type is valid"
-type=$(sed -n 's/^[0-9]*:\([^:]*\):\*\.kvx$/\1/p' "$scratch/mime/globs2")
+# The desktop's indexes, which the installation brings up to date.
+[[ -f $share/mime/globs2 ]] || fail "the installation indexes the file types"
+type=$(sed -n 's/^[0-9]*:\([^:]*\):\*\.kvx$/\1/p' "$share/mime/globs2")
 [[ -n $type ]] || fail "a file type claims *.kvx"
 [[ $(key MimeType) == *"$type;"* ]] || fail "the desktop entry opens $type"
+grep -qsx "$type=korvitan.desktop;" "$share/applications/mimeinfo.cache" ||
+    fail "the desktop's index of entries knows that Korvitan opens $type"
