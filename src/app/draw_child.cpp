@@ -14,6 +14,7 @@
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/objects/memo_object.h"
+#include "platform/arrow_keys.h"
 #include "platform/dialog.h"
 #include "platform/error.h"
 
@@ -29,21 +30,6 @@ constexpr QSize kPageSize(800, 1000);
 constexpr QSize kNoteSize(160, 60);
 constexpr int kFenceInterval = 255;
 constexpr int kSplitBarHeight = 5;
-
-std::optional<TPoint> NudgeOf(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-        return TPoint{-1, 0};
-    case Qt::Key_Right:
-        return TPoint{1, 0};
-    case Qt::Key_Up:
-        return TPoint{0, -1};
-    case Qt::Key_Down:
-        return TPoint{0, 1};
-    default:
-        return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -234,7 +220,7 @@ void TDrawChild::ShowPopupMenu(QPoint screenPoint) {
 }
 
 void TDrawChild::keyReleaseEvent(QKeyEvent* event) {
-    const std::optional<TPoint> nudge = NudgeOf(event->key());
+    const std::optional<TPoint> nudge = ArrowStep(event->key());
     if (OpenNoteEditor() || (!nudge && event->key() != Qt::Key_Delete))
         ChildWindow::keyReleaseEvent(event);
     else if (nudge)

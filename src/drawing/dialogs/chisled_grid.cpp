@@ -1,5 +1,6 @@
 #include "drawing/dialogs/chisled_grid.h"
 
+#include "platform/arrow_keys.h"
 #include "platform/error.h"
 #include "platform/painter_canvas.h"
 
@@ -22,20 +23,7 @@ bool HasShift(const QInputEvent& event) {
 
 /// The columns and rows from the focused cell to the one that a key presses.
 std::optional<TPoint> StepOfKey(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-        return TPoint{-1, 0};
-    case Qt::Key_Right:
-        return TPoint{1, 0};
-    case Qt::Key_Up:
-        return TPoint{0, -1};
-    case Qt::Key_Down:
-        return TPoint{0, 1};
-    case Qt::Key_Space:
-        return TPoint{0, 0};
-    default:
-        return std::nullopt;
-    }
+    return key == Qt::Key_Space ? TPoint{0, 0} : ArrowStep(key);
 }
 
 } // namespace

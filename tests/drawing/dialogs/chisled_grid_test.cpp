@@ -70,6 +70,19 @@ TEST(ChisledGrid, PressesSelectFromTheSecondOnAndShiftToggles) {
     EXPECT_THAT(reported, ElementsAre(1, 2, 4, 2, 7));
 }
 
+TEST(ChisledGrid, ArrowKeysPressTheNeighbourUpToTheEdgeAndSpaceTheCellItself) {
+    TtvChisledGrid grid;
+    ShowGrid(grid);
+    std::vector<int> reported;
+    grid.OnCellChange = [&] { reported.push_back(grid.SelectedIndex()); };
+
+    ClickCell(grid, 0, 2);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up,
+                              Qt::Key_Up, Qt::Key_Space, Qt::Key_Home})
+        QTest::keyClick(&grid, key);
+    EXPECT_THAT(reported, ElementsAre(2, 3, 7, 6, 2, 2));
+}
+
 TEST(ChisledGrid, PressedCellFollowsAReplacementAndGoesWithTheCells) {
     TtvChisledGrid grid;
     ShowGrid(grid);
