@@ -2,6 +2,7 @@
 #include "drawing/objects/ellipse.h"
 #include "drawing/objects/rectangle.h"
 #include "drawing/objects/round_rect.h"
+#include "drawing/tools/tool.h"
 #include "mapmodel/objects/fat_arrow.h"
 
 #include <QToolButton>
@@ -75,17 +76,23 @@ TEST_F(ToolBoxButtons, EachDrawingToolMakesItsOwnKindOfObject) {
     const struct {
         const char* Tool;
         std::string_view Class;
+        bool StaysDown; ///< For the next object, or else the pointer comes back.
     } cases[] = {
-        {"Tool6", TArrow::kClassName},        {"Tool7", TFatArrow::kClassName},  {"Tool3", TSuperLine::kClassName},
-        {"Tool1", TEllipse::kClassName},      {"Tool2", TRoundRect::kClassName}, {"Tool4", TRectangle::kClassName},
-        {"GelTool", TDrawObject::kClassName},
+        {"Tool6", TArrow::kClassName, false},       {"Tool7", TFatArrow::kClassName, false},
+        {"Tool3", TSuperLine::kClassName, true},    {"Tool1", TEllipse::kClassName, false},
+        {"Tool2", TRoundRect::kClassName, false},   {"Tool4", TRectangle::kClassName, false},
+        {"GelTool", TDrawObject::kClassName, true},
     };
     for (const auto& test : cases) {
         const size_t count = Surface().ObjectList().size();
-        const TDrawObject& drawn = Draw<TDrawObject>(test.Tool, {400, 300}, {460, 340});
+        auto& tool = Find<TTool>(*Form, test.Tool);
+        Click(*Form, test.Tool);
+        TestMouse(Surface()).Drag({400, 300}, {460, 340});
         EXPECT_EQ(Surface().ObjectList().size(), count + 1) << test.Tool;
-        EXPECT_EQ(drawn.ClassName(), test.Class) << test.Tool;
-        EXPECT_EQ(Find<QToolButton>(*Form, test.Tool).toolTip().toStdString(), test.Class.substr(1));
+        EXPECT_EQ(Surface().ObjectList().back()->ClassName(), test.Class) << test.Tool;
+        EXPECT_EQ(Surface().CurrentTool() == &tool, test.StaysDown) << test.Tool;
+        EXPECT_EQ(tool.toolTip().toStdString(), test.Class.substr(1));
+        Click(*Form, "PointerTool1");
     }
 
     const size_t count = Surface().ObjectList().size();
@@ -95,6 +102,7 @@ TEST_F(ToolBoxButtons, EachDrawingToolMakesItsOwnKindOfObject) {
     Click(*Form, "TextButton");
     TestMouse(Surface()).Click({100, 400});
     EXPECT_EQ(Surface().Objects<TMemoObject>().at(0).get().Bounds, TRect::At({100, 400}, 160, 60));
+    EXPECT_EQ(Surface().CurrentTool(), &Find<TTool>(*Form, "PointerTool1"));
 }
 
 } // namespace
