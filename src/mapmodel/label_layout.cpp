@@ -125,6 +125,11 @@ private:
     int Rim_ = 0;
 };
 
+/// Whether a label stands outside the circle, where the label of a region goes that finds no room inside.
+bool StandsOutside(const TRect& label, const TMapBone& map) {
+    return PointDistance(label.Center(), map.CircleRect.Center()) > map.CircleRect.Width() / 2;
+}
+
 void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack) {
     if (disc.RimCovers(site.Bounds))
         disc.SendHome(site);
@@ -156,7 +161,7 @@ void ArrangeSiteLabelsLinear(TMapBone& map) {
 void ArrangeSiteLabelsCircular(TMapBone& map) {
     Occupancy taken;
     for (const TGeneSeg& region : map.Regions())
-        if (region.NameLabel && region.Offset > 0)
+        if (region.NameLabel && (region.Offset > 0 || StandsOutside(region.NameLabel->Bounds, map)))
             taken.Take(WithinLimit(region.NameLabel->Bounds));
 
     Refs<TMapSite> sites = SitesByFallingPosition(map);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace korvitan {
@@ -137,31 +138,32 @@ double Remoteness(const TRect& box, QPointF middle, QPointF outwards) {
 }
 
 /// The move that brings a label onto the free ground nearest to its region. Only the label of a
-/// region outside the map's line may go outside, where the site labels are.
+/// region outside the map's line may go outside, where the site labels are, or one that finds no room inside.
 TPoint MoveToFreeSpot(const TGeneSeg& region, const RegionRing& mapLine, const Occupancy& ground) {
     const TRect home = TextBox(*region.NameLabel);
     const Occupancy::Window reach(ground, home.Grown(kReach));
-    const auto isAllowed = [&](const TRect& box) {
-        const QLineF fromCenter(mapLine.Center, QPointF(box.Center().X, box.Center().Y));
-        return reach.IsFree(box) && (region.Offset > 0 || fromCenter.length() < mapLine.Radius);
-    };
     const double angle = region.AngleOf(region.Middle());
     const QPointF middle = mapLine.PointAt(angle, mapLine.Radius + region.Offset);
     const QPointF outwards(std::cos(angle), std::sin(angle));
 
-    TPoint best;
-    double least = INFINITY;
-    for (TPoint move{0, -kReach}; move.Y <= kReach; move.Y += kStep) {
-        for (move.X = -kReach; move.X <= kReach; move.X += kStep) {
-            const TRect box = home.Moved(move);
-            const double remoteness = Remoteness(box, middle, outwards);
-            if (remoteness < least && isAllowed(box)) {
-                least = remoteness;
-                best = move;
+    const auto nearestFree = [&](bool outsideToo) -> std::optional<TPoint> {
+        std::optional<TPoint> best;
+        double least = INFINITY;
+        for (TPoint move{0, -kReach}; move.Y <= kReach; move.Y += kStep) {
+            for (move.X = -kReach; move.X <= kReach; move.X += kStep) {
+                const TRect box = home.Moved(move);
+                const QLineF fromCenter(mapLine.Center, QPointF(box.Center().X, box.Center().Y));
+                const double remoteness = Remoteness(box, middle, outwards);
+                if (remoteness < least && (outsideToo || fromCenter.length() < mapLine.Radius) && reach.IsFree(box)) {
+                    least = remoteness;
+                    best = move;
+                }
             }
         }
-    }
-    return best;
+        return best;
+    };
+    const std::optional<TPoint> inside = region.Offset > 0 ? std::nullopt : nearestFree(false);
+    return inside ? *inside : nearestFree(true).value_or(TPoint{});
 }
 
 /// Prominent regions choose first. Labels then pile up from twelve and six o'clock, in the order of their regions.

@@ -8,6 +8,7 @@
 #include "mapmodel/regions.h"
 
 #include <set>
+#include <span>
 
 namespace korvitan {
 namespace {
@@ -171,6 +172,22 @@ TEST_F(Regions, ImportedOnACircleTheirLabelsAreLegibleInsideIt) {
             EXPECT_LT(PointDistance(corner, map.Bounds.Center()), 100) << region.RegionName;
     }
     ExpectApart(boxes);
+}
+
+TEST_F(Regions, OnALineTurnedCircularTheirLabelsCoverNeitherEachOtherNorTheSites) {
+    TMapBone& map = ImportExample(MapShape::Linear);
+    ToggleMapShape(map); // The circle is smaller than one made so, and has no room inside for all the labels.
+    Surface.UpdateLayout();
+    const auto letters = [](const TTextLabel& label) { return label.Bounds.Grown(-4); };
+
+    std::vector<TRect> boxes{letters(*map.NameLabel), letters(*map.SizeLabel)};
+    for (const TGeneSeg& region : map.Regions())
+        boxes.push_back(letters(*region.NameLabel));
+    ExpectApart(boxes);
+    ASSERT_FALSE(map.Sites().empty());
+    for (const TMapSite& site : map.Sites())
+        for (const TRect& label : std::span(boxes).subspan(2))
+            EXPECT_FALSE(RectsIntersect(site.Bounds.Grown(-2), label)) << site.SiteName;
 }
 
 TEST_F(Regions, ThousandsOnTopOfEachOtherCanStillBeSaved) {
