@@ -8,12 +8,14 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <ranges>
 #include <vector>
 
@@ -47,6 +49,17 @@ int ShowMessage(QMessageBox::Icon icon, const QString& text, QMessageBox::Standa
     box.setTextFormat(Qt::PlainText); // The text may quote a file.
     box.setText(text);
     return Run(box);
+}
+
+/// Widens the input box's field so far that a title bar can show the whole title beside the window's icon and buttons.
+/// The box takes the size of its contents.
+void FitTitle(QInputDialog& dialog) {
+    constexpr int kTitleBarControls = 160;
+    QFont titleFont = dialog.font(); // Title bars commonly use the bold form of the desktop's font.
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle());
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(std::max(field->minimumWidth(), titleWidth + kTitleBarControls));
 }
 
 /// "Maps|*.kvx;*.bmp|All|*.*" in Qt's form. Qt's own dialog ignores case, but a desktop's dialog may not.
@@ -119,6 +132,7 @@ std::optional<QString> SystemPrompts::InputLine(const QString& title, const QStr
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setTextValue(preset);
+    FitTitle(dialog);
     return Confirmed(dialog) ? std::optional(dialog.textValue()) : std::nullopt;
 }
 

@@ -41,6 +41,16 @@ TEST(SystemPrompts, MessageIsPlainTextWithoutTheHourglass) {
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
 }
 
+TEST(SystemPrompts, InputBoxIsWideEnoughForItsTitle) {
+    const QString title = "Linearize a circular map";
+    WhenShown<QDialog>([&](QDialog& dialog) {
+        QFont titleFont = dialog.font();
+        titleFont.setBold(true);
+        EXPECT_GT(dialog.width(), QFontMetrics(titleFont).horizontalAdvance(title) + 100);
+    });
+    EXPECT_EQ(SystemPrompts().InputLine(title, "Linearize BEFORE which residue?", "1"), std::nullopt);
+}
+
 TEST(SystemPrompts, NameWithoutExtensionGetsThatOfTheChosenFilter) {
     const struct {
         int Filter;
