@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <ranges>
 
 namespace korvitan {
 namespace {
@@ -151,8 +152,8 @@ int64_t Archive::Integer(int64_t value, size_t bytes, bool isSigned) {
     if (IsReading()) {
         const QByteArrayView stored = Take(static_cast<int64_t>(bytes));
         value = 0;
-        for (auto byte = stored.rbegin(); byte != stored.rend(); ++byte)
-            value = value << 8 | static_cast<uint8_t>(*byte);
+        for (const char byte : std::views::reverse(stored))
+            value = value << 8 | static_cast<uint8_t>(byte);
         return value < lowest + range ? value : value - range;
     }
     if (value < lowest || value >= lowest + range)

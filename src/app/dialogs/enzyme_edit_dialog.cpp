@@ -61,6 +61,7 @@ TEnzEditDlg::TEnzEditDlg(const EnzymeFiles& files, QWidget* parent)
 
 std::vector<int> TEnzEditDlg::FormerNumbers() const {
     std::vector<int> numbers;
+    numbers.reserve(Lines_.size());
     for (const LibraryLine& line : Lines_)
         numbers.push_back(line.FormerNumber);
     return numbers;
@@ -74,6 +75,7 @@ bool TEnzEditDlg::OKBtnClick() {
         return false;
 
     std::vector<std::string> lines;
+    lines.reserve(Lines_.size());
     for (const LibraryLine& line : Lines_)
         lines.push_back(line.Text);
     Files_.SaveLibrary(lines);

@@ -31,26 +31,26 @@ bool ToolBoxDrag::eventFilter(QObject*, QEvent* event) {
     else if (!DragStart_)
         return false;
     else if (leftIsDown)
-        MoveTo(pointer);
+        MoveTo(*DragStart_, pointer);
     else if (mouse->button() == Qt::LeftButton)
-        EndMove(pointer);
+        EndMove(*DragStart_, pointer);
     else
         Cancel();
     event->accept();
     return true;
 }
 
-void ToolBoxDrag::MoveTo(QPoint pointer) {
+void ToolBoxDrag::MoveTo(QPoint start, QPoint pointer) {
     if (!Frame_)
         Frame_ = std::make_unique<DragFrame>();
     const DockTarget target = Box_.TargetAt(pointer);
-    Frame_->DrawDragFrame(DragRect(target, pointer), target.IsFloating());
+    Frame_->DrawDragFrame(DragRect(target, start, pointer), target.IsFloating());
 }
 
-void ToolBoxDrag::EndMove(QPoint pointer) {
-    const bool moved = Frame_ || pointer != DragStart_;
+void ToolBoxDrag::EndMove(QPoint start, QPoint pointer) {
+    const bool moved = Frame_ || pointer != start;
     const DockTarget target = Box_.TargetAt(pointer);
-    const QRect frame = DragRect(target, pointer);
+    const QRect frame = DragRect(target, start, pointer);
     Cancel();
     if (moved)
         Box_.DropAt(target, frame);
@@ -62,9 +62,9 @@ void ToolBoxDrag::Cancel() {
 }
 
 /// The box hangs on the pointer by the spot where it was seized, also when it turns from a row into a column.
-QRect ToolBoxDrag::DragRect(const DockTarget& target, QPoint pointer) const {
+QRect ToolBoxDrag::DragRect(const DockTarget& target, QPoint start, QPoint pointer) const {
     const Qt::Orientation orientation = SideOrientation(target.Side);
-    QPoint grabOffset = Oriented(Box_.mapFromGlobal(*DragStart_), Box_.Orientation());
+    QPoint grabOffset = Oriented(Box_.mapFromGlobal(start), Box_.Orientation());
     // Held by its window's caption, the box would otherwise dock a row below the one pointed at.
     if (Box_.FloatingWindow() && !target.IsFloating())
         grabOffset.setY(TtvToolBox::kLineThickness / 2);

@@ -35,10 +35,11 @@ protected:
     bool eventFilter(QObject* handle, QEvent* event) override;
 
 private:
-    void MoveTo(QPoint pointer);
-    void EndMove(QPoint pointer);
+    /// `start` is where the button went down, `pointer` where it is now; both on the screen.
+    void MoveTo(QPoint start, QPoint pointer);
+    void EndMove(QPoint start, QPoint pointer);
     void Cancel();
-    QRect DragRect(const DockTarget& target, QPoint pointer) const;
+    QRect DragRect(const DockTarget& target, QPoint start, QPoint pointer) const;
 
     TtvToolBox& Box_;
     std::optional<QPoint> DragStart_;  ///< The press on the screen, while the button is down.
