@@ -1,6 +1,7 @@
 #include "app/app_fixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace korvitan {
 namespace {
@@ -35,6 +36,36 @@ TEST_F(HelpTopics, EveryHelpButtonOpensThePageOfItsDialog) {
     User.HelpTopics.clear();
     Run("Help2");
     EXPECT_THAT(User.HelpTopics, ElementsAre("start"));
+}
+
+/// The caption of a menu item as the help writes it: without its accelerator and its dots.
+QString PlainCaption(const QAction& item) {
+    return item.text().remove('&').remove("...").trimmed();
+}
+
+TEST_F(HelpTopics, TableOfShortcutsHoldsEveryShortcutOfTheMenus) {
+    QFile page(":/help/start.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    const QString table = text.section("name=\"keys\"", 1).section("</table>", 0, 0);
+
+    std::map<QString, QString> written; // The caption that the help gives a key.
+    static const QRegularExpression row(R"(<th>([^<]+)</th><td>([^<]+)</td>)");
+    for (const QRegularExpressionMatch& match : row.globalMatch(table))
+        written[QKeySequence(match.captured(1)).toString()] = match.captured(2);
+    ASSERT_FALSE(written.empty());
+
+    for (const QAction* item : Form->findChildren<QAction*>()) {
+        const QString key = item->shortcut().toString();
+        if (key.isEmpty() || key == "F1") // F1 is told of below the table.
+            continue;
+        ASSERT_TRUE(written.contains(key)) << key.toStdString();
+        EXPECT_TRUE(written[key].contains(PlainCaption(*item)))
+            << key.toStdString() << ": " << written[key].toStdString() << " is " << PlainCaption(*item).toStdString();
+        written.erase(key);
+    }
+    for (const auto& [key, caption] : written)
+        ADD_FAILURE() << key.toStdString() << " runs no command, not " << caption.toStdString();
 }
 
 } // namespace
