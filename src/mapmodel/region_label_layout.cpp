@@ -67,7 +67,7 @@ public:
             Corner_ = {inside.Left / cell, inside.Top / cell};
             Columns_ = inside.IsEmpty() ? 0 : (inside.Right - 1) / cell - Corner_.X + 1;
             const int rows = inside.IsEmpty() ? 0 : (inside.Bottom - 1) / cell - Corner_.Y + 1;
-            Sums_.assign(static_cast<size_t>((Columns_ + 1) * (rows + 1)), 0);
+            Sums_.assign(static_cast<size_t>(Columns_ + 1) * static_cast<size_t>(rows + 1), 0);
             for (int row = 0; row < rows; ++row) {
                 const uchar* cells = ground.Taken_.constScanLine(Corner_.Y + row) + Corner_.X;
                 for (int column = 0, taken = 0; column < Columns_; ++column) {
@@ -96,8 +96,11 @@ public:
 
     private:
         /// Of the taken cells above and left of a corner of cells.
-        int& SumAt(int row, int column) { return Sums_[static_cast<size_t>(row * (Columns_ + 1) + column)]; }
-        int SumAt(int row, int column) const { return Sums_[static_cast<size_t>(row * (Columns_ + 1) + column)]; }
+        int& SumAt(int row, int column) { return Sums_[PlaceOf(row, column)]; }
+        int SumAt(int row, int column) const { return Sums_[PlaceOf(row, column)]; }
+        size_t PlaceOf(int row, int column) const {
+            return static_cast<size_t>(row) * static_cast<size_t>(Columns_ + 1) + static_cast<size_t>(column);
+        }
 
         const Occupancy& Ground_;
         TPoint Corner_;
