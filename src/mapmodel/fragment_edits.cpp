@@ -386,7 +386,7 @@ bool ApplyFragmentEdit(TMapBone& map, const TFragmentParams& params) {
         if (params.KeepScale)
             ShrinkMapForDelete(map, deletion.Length, scale);
         // A fragment that replaces the range goes in at the joint.
-        if (!(params.RangeInOrder && position < params.RangeFrom))
+        if (!params.RangeInOrder || position >= params.RangeFrom)
             position = deletion.JointAtOrigin() ? 1 : deletion.FirstBehind();
     }
     if (Inserts(params) && position <= map.MapSize) {
