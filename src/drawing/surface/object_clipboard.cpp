@@ -5,6 +5,7 @@
 #include "drawing/surface/draw_surface.h"
 #include "platform/clipboard.h"
 
+#include <ranges>
 #include <utility>
 
 namespace korvitan {
@@ -39,11 +40,11 @@ void PasteFromClipboard(TCustomDrawSurface& surface) {
 
     int ordinal = surface.NextOrdinal();
     Refs<TDrawObject> pasted;
-    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-        (*object)->Move(offset);
-        (*object)->Ordinal = std::max(ordinal, (*object)->Ordinal + 1);
-        ordinal = (*object)->Ordinal + 1;
-        pasted.emplace_back(surface.AddObject(std::move(*object)));
+    for (std::unique_ptr<TDrawObject>& object : std::views::reverse(objects)) {
+        object->Move(offset);
+        object->Ordinal = std::max(ordinal, object->Ordinal + 1);
+        ordinal = object->Ordinal + 1;
+        pasted.emplace_back(surface.AddObject(std::move(object)));
     }
     surface.RelinkObjects(pasted);
     for (TDrawObject& object : pasted)

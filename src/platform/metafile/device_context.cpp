@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <ranges>
 #include <utility>
 
 namespace korvitan {
@@ -100,8 +101,8 @@ void DeviceContext::PolyPolygon(const std::vector<std::vector<TPoint>>& polygons
         joined.insert(joined.end(), outline.begin(), outline.end());
         joined.push_back(outline.front());
     }
-    for (auto outline = outlines.rbegin(); outline != outlines.rend(); ++outline)
-        joined.push_back(outline->front());
+    for (const std::vector<QPointF>& outline : std::views::reverse(outlines))
+        joined.push_back(outline.front());
     if (!BeginPath(joined, true))
         return;
 
