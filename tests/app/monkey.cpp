@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,13 +49,16 @@ std::vector<Control*> UsableControls(const QWidget& parent) {
 Monkey::Monkey(TMainForm& form, const QString& folder, unsigned seed) : Form_(form), Folder_(folder), Random_(seed) {}
 
 QString Monkey::Step() {
+    if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        return ChooseFrom(*popup);
+
     const Refs<ChildWindow> children = Form_.Children();
     TDrawChild* mapWindow = Form_.ActiveMapWindow();
     if (mapWindow && mapWindow->DrawSurface().ObjectList().size() > kMaxObjects && OneIn(10)) {
         mapWindow->close();
         return "close a crowded window";
     }
-    if (children.size() > kMaxWindows) {
+    if (children.size() > kMaxWindows || (!children.empty() && OneIn(40))) {
         AnyOf(children).get().close();
         return "close a window";
     }
@@ -77,12 +81,29 @@ QString Monkey::Step() {
     return choice < 66 ? ClickButton() : RunCommand();
 }
 
+bool Monkey::ButtonDown(const TCustomDrawSurface& surface) const {
+    return ButtonDownOn_ == &surface;
+}
+
 QString Monkey::RunCommand() {
     std::vector<QAction*> commands;
     CollectCommands(*Form_.menuBar(), commands);
     QAction* command = AnyOf(commands);
     QString caption = command->text();
+    SCOPED_TRACE(caption.toStdString());
     command->trigger();
+    return caption;
+}
+
+QString Monkey::ChooseFrom(QMenu& popup) {
+    const QList<QAction*> items = popup.actions();
+    const QPointer<QAction> item = items.isEmpty() || OneIn(5) ? nullptr : AnyOf(items);
+    const QString caption = item ? item->text() : "dismiss the popup menu";
+    // As on the screen, the menu is gone before its command runs.
+    popup.close();
+    SCOPED_TRACE(caption.toStdString());
+    if (item)
+        item->trigger();
     return caption;
 }
 
@@ -90,6 +111,7 @@ QString Monkey::ClickButton() {
     std::vector<QToolButton*> buttons = UsableControls<QToolButton>(Form_);
     QToolButton* button = AnyOf(buttons);
     QString hint = button->toolTip();
+    SCOPED_TRACE(hint.toStdString());
     button->click();
     return hint;
 }
@@ -107,6 +129,8 @@ QString Monkey::Gesture(TCustomDrawSurface& surface) {
     const TPoint to = from + TPoint{Below(2 * reach) - reach, Below(2 * reach) - reach};
 
     TestMouse mouse(surface);
+    if (ButtonDownOn_ == &surface)
+        ButtonDownOn_ = nullptr;
     switch (Below(8)) {
     case 0:
         mouse.ShiftClick(from);
@@ -114,12 +138,19 @@ QString Monkey::Gesture(TCustomDrawSurface& surface) {
     case 1:
         mouse.DoubleClick(from);
         return "double-click";
-    case 2:
-        mouse.Click(from, Qt::RightButton);
+    case 2: {
+        // As on the screen, the menu is asked for while the button is down.
+        mouse.Press(from, Qt::RightButton);
+        const QPoint local = surface.ToViewport(from);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, local, surface.viewport()->mapToGlobal(local));
+        QCoreApplication::sendEvent(surface.viewport(), &menuEvent);
+        mouse.Release(from, Qt::RightButton);
         return "right-click";
+    }
     case 3:
         mouse.Press(from);
         mouse.MoveTo(to);
+        ButtonDownOn_ = &surface;
         return "drag and keep the button down";
     case 4:
         mouse.Click(from);
@@ -181,7 +212,11 @@ bool Monkey::Execute(QDialog& dialog) {
 void Monkey::Inform(const QString& /*text*/) {}
 
 void Monkey::ShowError(const QString& text) {
-    static const QRegularExpression kExpected("is not a valid|Cannot open file|icon|nothing to|too large");
+    // Input out of range, a command with nothing to act on, a file of the wrong kind, or one damaged by being edited as
+    // a text.
+    static const QRegularExpression kExpected(
+        "is not a valid|Cannot open file|icon|nothing to|is empty|too large|Invalid stream format|Class .* not found|"
+        "Property does not exist|Invalid property value|Stream read error|image is not valid|Metafile is not valid");
     EXPECT_TRUE(text.contains(kExpected)) << text.toStdString();
 }
 

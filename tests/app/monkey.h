@@ -3,9 +3,11 @@
 #include "support/scripted_prompts.h"
 
 #include <QDir>
+#include <QPointer>
 
 #include <random>
 
+class QMenu;
 class QWidget;
 
 namespace korvitan {
@@ -22,6 +24,9 @@ public:
 
     /// Does one thing, and says what.
     QString Step();
+
+    /// The last gesture on the surface left the mouse button down, so that a change of its drawing may be halfway.
+    bool ButtonDown(const TCustomDrawSurface& surface) const;
 
     void Inform(const QString& text) override;
 
@@ -46,6 +51,7 @@ private:
     }
 
     QString AnyText();
+    QString ChooseFrom(QMenu& popup);
     QString RunCommand();
     QString ClickButton();
     QString Gesture(TCustomDrawSurface& surface);
@@ -55,6 +61,7 @@ private:
     TMainForm& Form_;
     QDir Folder_;
     std::mt19937 Random_;
+    QPointer<TCustomDrawSurface> ButtonDownOn_;
 };
 
 } // namespace korvitan

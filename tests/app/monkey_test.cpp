@@ -2,11 +2,9 @@
 // --gtest_filter='Abuse.*'
 #include "app/app_fixture.h"
 #include "app/monkey.h"
-#include "drawing/objects/object_list.h"
 #include "drawing/surface/document_file.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_site.h"
-#include "platform/archive.h"
 
 namespace korvitan {
 namespace {
@@ -26,12 +24,62 @@ void ExpectSoundMaps(const TCustomDrawSurface& surface) {
     }
 }
 
-void ExpectToSaveAndOpen(TCustomDrawSurface& surface) {
-    const QByteArray bytes = SaveToStream(surface);
-    Archive archive = Archive::Reading(bytes);
-    DrawObjectList read;
-    ReadObjectList(archive, read);
-    EXPECT_EQ(read.size(), surface.ObjectList().size());
+/// Where the bytes part, with what each has there, in C notation.
+std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
+    qsizetype at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const auto excerpt = [at](const QByteArray& bytes) {
+        const QByteArray part = bytes.mid(std::max<qsizetype>(at - 100, 0), 140);
+        std::string shown;
+        for (const char byte : part)
+            shown += std::isprint(static_cast<unsigned char>(byte))
+                         ? std::string(1, byte)
+                         : QString::asprintf("\\%03o", byte & 0xFF).toStdString();
+        return shown;
+    };
+    return QString("at byte %1 of %2 and %3:\n").arg(at).arg(a.size()).arg(b.size()).toStdString() + excerpt(a) + "\n" +
+           excerpt(b);
+}
+
+/// Gives the opened drawing what a document does not keep: its selection, the sequence pane, which opens only for a
+/// map with a sequence, and notes, headers and texts so short that they are stored as their length alone.
+void RestoreWhatIsNotStored(const TDrawChild& original, TDrawChild& reopened) {
+    const DrawObjectList& objects = original.DrawSurface().ObjectList();
+    TCustomDrawSurface& surface = reopened.DrawSurface();
+    const auto giveBack = [](const std::string& text, std::string& opened) {
+        if (text.size() < kShortestStoredText)
+            opened = text;
+    };
+    for (size_t index = 0; index < objects.size(); ++index) {
+        const TDrawObject& object = *objects[index];
+        TDrawObject& opened = *surface.ObjectList()[index];
+        if (object.Selected())
+            surface.Select(opened);
+        if (const auto* map = dynamic_cast<const TMapBone*>(&object)) {
+            giveBack(map->Notes, dynamic_cast<TMapBone&>(opened).Notes);
+            giveBack(map->SeqHeader, dynamic_cast<TMapBone&>(opened).SeqHeader);
+        } else if (const auto* site = dynamic_cast<const TMapSite*>(&object)) {
+            giveBack(site->SiteText, dynamic_cast<TMapSite&>(opened).SiteText);
+        }
+    }
+    if (reopened.PaneShown() != original.PaneShown())
+        reopened.ToggleSequencePane();
+}
+
+/// Opens the saved drawing in a window of its own, as Open does, and expects it to be saved as the same bytes.
+void ExpectToOpenAsSaved(TMainForm& form, const TDrawChild& original, const QString& fileName,
+                         const QByteArray& saved) {
+    WriteFile(fileName, saved);
+    TDrawChild& reopened = form.CreateMapWindow(fileName);
+    LoadFromFile(reopened.DrawSurface(), fileName, TOpenMode::omOpen, &reopened);
+    EXPECT_EQ(reopened.DrawSurface().ObjectList().size(), original.DrawSurface().ObjectList().size());
+    if (reopened.DrawSurface().ObjectList().size() == original.DrawSurface().ObjectList().size()) {
+        RestoreWhatIsNotStored(original, reopened);
+        const QByteArray again = SaveToStream(reopened.DrawSurface());
+        EXPECT_TRUE(again == saved) << FirstDifference(saved, again);
+    }
+    reopened.close();
 }
 
 using Abuse = AppTest;
@@ -42,17 +90,30 @@ TEST_F(Abuse, NothingThatAUserCanDoCrashesOrSpoilsADrawing) {
     WriteFile("short.seq", ">short\n" + QByteArray("ATGGAATTCAAGCTTGGATCCTTATAAGCGGCCGCTAA").repeated(4));
     OpenExample();
 
+    QDir(Folder.path()).mkdir("reopened");
+    const QString reopenedName = Folder.filePath("reopened/map.kvx");
+    QByteArray checked;
+
     Monkey monkey(*Form, Folder.path(), seed);
+    QString action = "start";
     for (int step = 0; step < steps && !HasFailure(); ++step) {
-        const QString action = monkey.Step();
+        SCOPED_TRACE(QString("seed %1, step %2 after %3").arg(seed).arg(step).arg(action).toStdString());
+        action = monkey.Step();
         Settle();
 
-        SCOPED_TRACE(QString("seed %1, step %2: %3").arg(seed).arg(step).arg(action).toStdString());
-        if (const TDrawChild* window = Form->ActiveMapWindow()) {
+        SCOPED_TRACE(action.toStdString());
+        if (TDrawChild* window = Form->ActiveMapWindow()) {
             const TMapBone* current = Context().CurrentMap;
             EXPECT_TRUE(!current || current->Surface() == &window->DrawSurface());
             ExpectSoundMaps(window->DrawSurface());
-            EXPECT_NO_THROW(ExpectToSaveAndOpen(window->DrawSurface()));
+            QByteArray saved;
+            EXPECT_NO_THROW(saved = SaveToStream(window->DrawSurface()));
+            if (saved != checked && !monkey.ButtonDown(window->DrawSurface())) {
+                EXPECT_NO_THROW(ExpectToOpenAsSaved(*Form, *window, reopenedName, saved));
+                Form->Activate(*window);
+                Settle();
+                checked = saved;
+            }
         }
     }
 }
