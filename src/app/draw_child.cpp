@@ -150,6 +150,7 @@ void TDrawChild::DrawSurface1MouseDown(const MouseEvent& event) {
     if (MainForm().Mode() == MouseMode::mmPlaceNote) {
         DrawSurface_->SelectPointerTool();
         ActiveNote_ = &AddMemo(*DrawSurface_, TRect::At(event.Point, kNoteSize.width(), kNoteSize.height()));
+        DrawSurface_->SkipPress(); // The press lies on the new note's corner, where a drag would stretch it.
     }
 }
 

@@ -103,6 +103,10 @@ TEST_F(ToolBoxButtons, EachDrawingToolMakesItsOwnKindOfObject) {
     TestMouse(Surface()).Click({100, 400});
     EXPECT_EQ(Surface().Objects<TMemoObject>().at(0).get().Bounds, TRect::At({100, 400}, 160, 60));
     EXPECT_EQ(Surface().CurrentTool(), &Find<TTool>(*Form, "PointerTool1"));
+
+    Click(*Form, "TextButton");
+    TestMouse(Surface()).Drag({300, 500}, {500, 580}); // Stays where it was pressed, at its own size.
+    EXPECT_EQ(Surface().Objects<TMemoObject>().at(1).get().Bounds, TRect::At({300, 500}, 160, 60));
 }
 
 } // namespace

@@ -175,6 +175,10 @@ public:
     /// Keeps the context menu from popping up for the press that is being handled.
     void SuppressContextMenu();
 
+    /// For OnMouseDown: the press that is being handled has done its work, and the surface neither selects, drags nor
+    /// creates anything with it.
+    void SkipPress();
+
     // The view
 
     /// Lays the objects out and paints them again, soon.

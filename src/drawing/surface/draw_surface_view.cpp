@@ -101,6 +101,10 @@ void TCustomDrawSurface::SuppressContextMenu() {
     Mouse_->SuppressContextMenu();
 }
 
+void TCustomDrawSurface::SkipPress() {
+    Mouse_->SkipPress();
+}
+
 void TCustomDrawSurface::Invalidate() {
     // What the layout itself changes is covered by the paint that was asked for together with it.
     if (LayingOut_ || std::exchange(LayoutPending_, true))

@@ -80,8 +80,10 @@ void SurfaceMouse::Press(const QMouseEvent& event) {
 
     if (left && doubleClick)
         Fire(Surface_.OnDblClick);
+    PressSkipped_ = false;
     Fire(Surface_.OnMouseDown, mouse);
-    Guarded([&] { MouseDown(mouse); });
+    if (!std::exchange(PressSkipped_, false))
+        Guarded([&] { MouseDown(mouse); });
 }
 
 void SurfaceMouse::Move(const QMouseEvent& event) {

@@ -30,6 +30,7 @@ public:
     bool PlaceMode() const { return PlaceMode_; }
     void SetModeCursor(std::optional<Qt::CursorShape> shape);
     void SuppressContextMenu() { ContextMenuSuppressed_ = true; }
+    void SkipPress() { PressSkipped_ = true; }
 
 private:
     /// Qt's events. Each runs the surface's handlers first, and carries on even when one of them fails.
@@ -71,6 +72,7 @@ private:
     std::optional<Qt::CursorShape> ModeCursor_;
     bool ClickPending_ = false;
     bool ContextMenuSuppressed_ = false;
+    bool PressSkipped_ = false;
 };
 
 } // namespace korvitan
