@@ -2,7 +2,6 @@
 #include "mapmodel/bare_map_window.h"
 #include "mapmodel/feature_import.h"
 #include "mapmodel/sites.h"
-#include "sequence/bases.h"
 
 #include <QImage>
 

@@ -1,7 +1,6 @@
 #include "app/commands/report_commands.h"
 #include "app/draw_child.h"
 #include "app/main_form.h"
-#include "app/text_map_form.h"
 #include "inputs.h"
 #include "mapmodel/map_factory.h"
 #include "mapmodel/objects/map_bone.h"

@@ -8,8 +8,6 @@
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/map_document.h"
 #include "mapmodel/map_factory.h"
-#include "mapmodel/objects/gene_label.h"
-#include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"

@@ -4,7 +4,6 @@
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_label.h"
-#include "mapmodel/objects/map_site.h"
 
 namespace korvitan {
 namespace {

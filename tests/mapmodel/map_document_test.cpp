@@ -4,7 +4,6 @@
 #include "mapmodel/objects/doc_info.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_label.h"
-#include "mapmodel/objects/map_site.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
 
