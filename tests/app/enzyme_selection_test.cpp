@@ -114,7 +114,7 @@ TEST_F(EnzymeSelection, TheComparisonPanelsShowWhatOKAppliesToTheMap) {
     EXPECT_EQ(second.MapFilter.SizeTest, SizeComparison::Exactly);
     ASSERT_FALSE(SearchSiteNames(second).empty());
     for (const std::string& name : SearchSiteNames(second))
-        EXPECT_EQ(Context().Enzymes()[*Context().Enzymes().Find(name)].SiteLength(), 6) << name;
+        EXPECT_EQ(Context().Enzymes()[Context().Enzymes().Find(name).value()].SiteLength(), 6) << name;
 }
 
 TEST_F(EnzymeSelection, FiltersAreSavedReplacedAndDeletedByTheirNames) {
@@ -154,7 +154,7 @@ TEST_F(EnzymeSelection, FiltersAreSavedReplacedAndDeletedByTheirNames) {
 
     TEnzymeFilter expected{
         "A sixes", "for the figure", 1, 6, SizeComparison::AtLeast, CountComparison::AtMost, EndKindChoice::Blunt};
-    expected.Picks.set(*Context().Enzymes().Find("EcoRI"));
+    expected.Picks.set(Context().Enzymes().Find("EcoRI").value());
     EXPECT_EQ(ReadFile("QXfilt").toStdString(), FilterFileBytes({&expected, 1}));
 
     TMapBone& other = OpenExample();
@@ -165,7 +165,7 @@ TEST_F(EnzymeSelection, FiltersAreSavedReplacedAndDeletedByTheirNames) {
     EXPECT_EQ(other.MapFilter, expected);
     ASSERT_FALSE(SearchSiteNames(other).empty());
     for (const std::string& name : SearchSiteNames(other))
-        EXPECT_EQ(Context().Enzymes()[*Context().Enzymes().Find(name)].EndKind(), CutEnd::Blunt) << name;
+        EXPECT_EQ(Context().Enzymes()[Context().Enzymes().Find(name).value()].EndKind(), CutEnd::Blunt) << name;
 }
 
 TEST_F(EnzymeSelection, AHundredAndFirstFilterIsRefused) {

@@ -69,13 +69,13 @@ TEST_F(InsertFragmentDialog, TakesTheClipboardAsItWasMeasuredAndRefusesWhatIsNoL
     EXPECT_THAT(Spans(map), ElementsAre(std::tuple("Clipboard", 11, 23)));
     EXPECT_EQ(MapWindow().PaneEditor().toPlainText().count('g'), 6);
 
-    User.Dialogs.push_back([](QDialog& dialog) {
+    User.Dialogs.emplace_back([](QDialog& dialog) {
         Click(dialog, "r1");
         QApplication::clipboard()->setText("ggg");
         Click(dialog, "OKBtn");
     });
     Run("Insert1");
-    User.Dialogs.push_back([](QDialog& dialog) {
+    User.Dialogs.emplace_back([](QDialog& dialog) {
         Click(dialog, "r1");
         QApplication::clipboard()->clear();
         Click(dialog, "OKBtn");
@@ -161,7 +161,7 @@ TEST_F(AppTest, FragmentDialogsDoNotOpenWithoutACurrentMap) {
     Form->CreateMapWindow("empty");
     Settle();
     for (const char* item : {"Insert1", "Delete2", "Circularize2"}) {
-        User.Dialogs.push_back([](QDialog&) { ADD_FAILURE() << "a dialog opened"; });
+        User.Dialogs.emplace_back([](QDialog&) { ADD_FAILURE() << "a dialog opened"; });
         Run(item);
         User.Dialogs.clear();
     }

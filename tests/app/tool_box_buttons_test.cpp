@@ -16,7 +16,7 @@ protected:
     /// dialog offers, "font" or "printer"; empty when nothing.
     QString Asked(const char* buttonName) {
         QString asked;
-        User.Dialogs.push_back([&](QDialog& dialog) { asked = dialog.windowTitle(); });
+        User.Dialogs.emplace_back([&](QDialog& dialog) { asked = dialog.windowTitle(); });
         User.LastFileDialog = {.Title = "none"};
         User.LastInitialFont = {.Name = "none"};
         User.PdfFiles.push_back(Folder.filePath("printed.pdf"));

@@ -10,7 +10,6 @@ namespace korvitan {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Pair;
 
 constexpr RegionDirection kForward = RegionDirection::Clockwise;

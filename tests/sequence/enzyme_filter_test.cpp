@@ -26,8 +26,8 @@ TEST(EnzymeFilter, LimitsTheCutCountAndTheSiteLength) {
 
 TEST(EnzymeFilter, ChoosesByTheKindOfEnd) {
     const std::string_view byStoredNumber[] = {"EPA", "P", "E", "A", "EP", "PA", "EA", ""};
-    for (uint8_t number = 0; number < std::size(byStoredNumber); ++number)
-        EXPECT_EQ(Passing({.CountLimit = 9, .EndKindTest = EndKindChoice{number}}), byStoredNumber[number]);
+    for (uint8_t number = 0; const std::string_view passing : byStoredNumber)
+        EXPECT_EQ(Passing({.CountLimit = 9, .EndKindTest = EndKindChoice{number++}}), passing);
 }
 
 TEST(EnzymeFilter, APickBypassesTheLimitsButNothingElse) {

@@ -8,6 +8,7 @@ namespace korvitan {
 
 inline std::vector<TPoint> PathOf(const TLineObject& line) {
     std::vector<TPoint> path;
+    path.reserve(line.Points.size());
     for (const TDrawPoint& node : line.Points)
         path.push_back(node.Point);
     return path;

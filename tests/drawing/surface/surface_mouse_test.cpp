@@ -211,13 +211,13 @@ TEST_F(MouseOnSurface, ShapeMadeAndStretchedWithTheMouseIsStoredAsSpelledOut) {
     TTool tool;
     tool.SetDrawObject(&ellipse);
     tool.Click();
-    const auto document = [](const char* bounds) {
+    const auto document = [](const char* boundsHex) {
         return QByteArray("\001\000TPF0\010TEllipse\010Ellipse1"
                           "\010Selected\011\012EffectTool\011\015ChangeObjects\010\012Selectable\011"
                           "\017DrawBrush.Style\007\007bsClear\015DrawPen.Width\002\003"
                           "\021InternalDrawState\001\000\000",
                           135)
-            .append(bounds, 8)
+            .append(QByteArray::fromHex(boundsHex))
             .append("\001\000\000\000\000\000\000\000\000", 9)
             .toHex(' ')
             .toStdString();
@@ -225,16 +225,16 @@ TEST_F(MouseOnSurface, ShapeMadeAndStretchedWithTheMouseIsStoredAsSpelledOut) {
     const auto saved = [this] { return SaveToStream(Surface).toHex(' ').toStdString(); };
 
     Mouse.Drag({120, 115}, {300, 200});
-    EXPECT_EQ(saved(), document("\170\000\163\000\055\001\311\000")) << "(120, 115, 301, 201)";
+    EXPECT_EQ(saved(), document("78 00 73 00 2d 01 c9 00")) << "(120, 115, 301, 201)";
     Mouse.Drag({301, 201}, {320, 230});
-    EXPECT_EQ(saved(), document("\170\000\163\000\100\001\346\000")) << "(120, 115, 320, 230)";
+    EXPECT_EQ(saved(), document("78 00 73 00 40 01 e6 00")) << "(120, 115, 320, 230)";
     Mouse.Drag({200, 150}, {190, 160});
-    EXPECT_EQ(saved(), document("\156\000\175\000\066\001\360\000")) << "(110, 125, 310, 240)";
+    EXPECT_EQ(saved(), document("6e 00 7d 00 36 01 f0 00")) << "(110, 125, 310, 240)";
     Undo();
     Undo();
-    EXPECT_EQ(saved(), document("\170\000\163\000\055\001\311\000"));
+    EXPECT_EQ(saved(), document("78 00 73 00 2d 01 c9 00"));
     Redo();
-    EXPECT_EQ(saved(), document("\170\000\163\000\100\001\346\000"));
+    EXPECT_EQ(saved(), document("78 00 73 00 40 01 e6 00"));
 }
 
 TEST_F(MouseOnSurface, RightButtonReachesTheObjectWhichMayKeepTheContextMenuAway) {
