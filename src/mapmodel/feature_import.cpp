@@ -1,6 +1,8 @@
 #include "mapmodel/feature_import.h"
 
 #include "mapmodel/objects/map_bone.h"
+#include "mapmodel/region_label_layout.h"
+#include "mapmodel/region_rows.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
 #include "platform/stored_text.h"

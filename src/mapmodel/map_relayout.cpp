@@ -2,9 +2,11 @@
 
 #include "mapmodel/label_layout.h"
 #include "mapmodel/objects/gene_label.h"
+#include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_site.h"
-#include "mapmodel/regions.h"
+#include "mapmodel/region_label_layout.h"
+#include "mapmodel/region_rows.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
-// Finding room for the region labels of a map.
+#include "mapmodel/region_label_layout.h"
+
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_label.h"

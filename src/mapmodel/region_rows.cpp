@@ -1,4 +1,5 @@
-// Stacking the regions of a linear map below its line.
+#include "mapmodel/region_rows.h"
+
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_bone.h"

@@ -24,14 +24,4 @@ void SortRegions(TMapBone& map);
 /// The number of bases that such a region covers on the map, both ends included.
 int RegionLength(const RegionSpan& span, const TMapBone& map);
 
-/// PlaceRegion, and then its label gives way to what stands in its standard place. Nothing else on the map moves.
-void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map);
-
-/// Stacks the regions of a linear map in rows below the line, so that no bar or label covers another, or a title label.
-void ArrangeRegionsLinear(TMapBone& map);
-
-/// Puts the region labels of a circular map in their standard places. When one would then cover a label, a region or
-/// the map's line, each goes to the free spot nearest to its region instead, where there is one.
-void ArrangeRegionLabelsCircular(TMapBone& map);
-
 } // namespace korvitan

@@ -98,7 +98,7 @@ QString Monkey::RunCommand() {
 QString Monkey::ChooseFrom(QMenu& popup) {
     const QList<QAction*> items = popup.actions();
     const QPointer<QAction> item = items.isEmpty() || OneIn(5) ? nullptr : AnyOf(items);
-    const QString caption = item ? item->text() : "dismiss the popup menu";
+    QString caption = item ? item->text() : "dismiss the popup menu";
     // As on the screen, the menu is gone before its command runs.
     popup.close();
     SCOPED_TRACE(caption.toStdString());

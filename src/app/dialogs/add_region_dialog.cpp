@@ -2,6 +2,7 @@
 
 #include "app/dialogs/form_parts.h"
 #include "mapmodel/objects/map_bone.h"
+#include "mapmodel/region_label_layout.h"
 #include "mapmodel/regions.h"
 #include "platform/numbers.h"
 #include "sequence/ranges.h"

@@ -3,6 +3,7 @@
 #include "app/dialogs/feature_list_model.h"
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/objects/map_bone.h"
+#include "mapmodel/region_label_layout.h"
 #include "mapmodel/regions.h"
 
 namespace korvitan {
