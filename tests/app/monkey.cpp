@@ -82,7 +82,7 @@ QString Monkey::Step() {
 }
 
 bool Monkey::ButtonDown(const TCustomDrawSurface& surface) const {
-    return ButtonDownOn_ == &surface;
+    return std::ranges::find(ButtonDownOn_, &surface) != ButtonDownOn_.end();
 }
 
 QString Monkey::RunCommand() {
@@ -129,8 +129,7 @@ QString Monkey::Gesture(TCustomDrawSurface& surface) {
     const TPoint to = from + TPoint{Below(2 * reach) - reach, Below(2 * reach) - reach};
 
     TestMouse mouse(surface);
-    if (ButtonDownOn_ == &surface)
-        ButtonDownOn_ = nullptr;
+    std::erase_if(ButtonDownOn_, [&](const auto& pressed) { return !pressed || pressed == &surface; });
     switch (Below(8)) {
     case 0:
         mouse.ShiftClick(from);
@@ -150,7 +149,7 @@ QString Monkey::Gesture(TCustomDrawSurface& surface) {
     case 3:
         mouse.Press(from);
         mouse.MoveTo(to);
-        ButtonDownOn_ = &surface;
+        ButtonDownOn_.emplace_back(&surface);
         return "drag and keep the button down";
     case 4:
         mouse.Click(from);

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <random>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -61,7 +62,7 @@ private:
     TMainForm& Form_;
     QDir Folder_;
     std::mt19937 Random_;
-    QPointer<TCustomDrawSurface> ButtonDownOn_;
+    std::vector<QPointer<TCustomDrawSurface>> ButtonDownOn_;
 };
 
 } // namespace korvitan

@@ -3,6 +3,7 @@
 #include "app/app_fixture.h"
 #include "app/monkey.h"
 #include "drawing/surface/document_file.h"
+#include "mapmodel/map_host.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_site.h"
 
@@ -67,19 +68,25 @@ void RestoreWhatIsNotStored(const TDrawChild& original, TDrawChild& reopened) {
         reopened.ToggleSequencePane();
 }
 
-/// Opens the saved drawing in a window of its own, as Open does, and expects it to be saved as the same bytes.
+/// Opens the saved drawing as Open does, but in a window of its own that is never shown and leaves the others as they
+/// are, and expects it to be saved as the same bytes.
 void ExpectToOpenAsSaved(TMainForm& form, const TDrawChild& original, const QString& fileName,
                          const QByteArray& saved) {
-    WriteFile(fileName, saved);
-    TDrawChild& reopened = form.CreateMapWindow(fileName);
-    LoadFromFile(reopened.DrawSurface(), fileName, TOpenMode::omOpen, &reopened);
-    EXPECT_EQ(reopened.DrawSurface().ObjectList().size(), original.DrawSurface().ObjectList().size());
-    if (reopened.DrawSurface().ObjectList().size() == original.DrawSurface().ObjectList().size()) {
-        RestoreWhatIsNotStored(original, reopened);
-        const QByteArray again = SaveToStream(reopened.DrawSurface());
-        EXPECT_TRUE(again == saved) << FirstDifference(saved, again);
+    TMapBone* const current = Context().CurrentMap;
+    {
+        WriteFile(fileName, saved);
+        TDrawChild reopened(form, fileName);
+        LoadFromFile(reopened.DrawSurface(), fileName, TOpenMode::omOpen, nullptr);
+        EXPECT_EQ(reopened.DrawSurface().ObjectList().size(), original.DrawSurface().ObjectList().size());
+        if (reopened.DrawSurface().ObjectList().size() == original.DrawSurface().ObjectList().size()) {
+            RestoreWhatIsNotStored(original, reopened);
+            const QByteArray again = SaveToStream(reopened.DrawSurface());
+            EXPECT_TRUE(again == saved) << FirstDifference(saved, again);
+        }
     }
-    reopened.close();
+    if (current)
+        MakeCurrent(*current);
+    form.UpdateMenuItems();
 }
 
 using Abuse = AppTest;
@@ -110,8 +117,6 @@ TEST_F(Abuse, NothingThatAUserCanDoCrashesOrSpoilsADrawing) {
             EXPECT_NO_THROW(saved = SaveToStream(window->DrawSurface()));
             if (saved != checked && !monkey.ButtonDown(window->DrawSurface())) {
                 EXPECT_NO_THROW(ExpectToOpenAsSaved(*Form, *window, reopenedName, saved));
-                Form->Activate(*window);
-                Settle();
                 checked = saved;
             }
         }
