@@ -8,6 +8,7 @@
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/occupancy.h"
+#include "mapmodel/region_label_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,6 +180,7 @@ void ArrangeSiteLabelsCircular(TMapBone& map) {
     std::ranges::reverse(sites);
     stackQuadrant(Quadrant::LowerRight, Occupancy::kDown, kRight);
     stackQuadrant(Quadrant::UpperLeft, Occupancy::kUp, kLeft);
+    KeepRegionLabelsOffConnectors(map);
 
     if (!sites.empty())
         map.Surface()->Modified = true;

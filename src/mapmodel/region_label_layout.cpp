@@ -3,12 +3,14 @@
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_label.h"
+#include "mapmodel/objects/map_site.h"
 #include "mapmodel/regions.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -31,9 +33,9 @@ constexpr int kProminentLength = 25;
 constexpr size_t kMostRegions = 1000;
 
 /// Which parts of an area are taken, in a raster of bounded size.
-class Occupancy {
+class RasterOccupancy {
 public:
-    explicit Occupancy(const TRect& area)
+    explicit RasterOccupancy(const TRect& area)
         : Area_(area), Cell_(std::max(area.Width(), area.Height()) / kMostCells + 1),
           Taken_(area.Width() / Cell_ + 1, area.Height() / Cell_ + 1, QImage::Format_Alpha8) {
         Taken_.fill(0);
@@ -46,6 +48,7 @@ public:
 
     void Take(const RegionRing& ring) { Painter_.drawPolygon(ring.Outline()); }
     void Take(const TRect& rect) { Painter_.fillRect(rect.Left, rect.Top, rect.Width(), rect.Height(), Qt::black); }
+    void Take(const QLineF& line) { Painter_.drawLine(line); }
 
     bool IsFree(const TRect& rect) const {
         if (IntersectRect(rect, Area_) != rect)
@@ -62,7 +65,7 @@ public:
     /// Answers IsFree at once for the rectangles that lie in one part of the area, as the ground was when it was made.
     class Window {
     public:
-        Window(const Occupancy& ground, const TRect& part) : Ground_(ground) {
+        Window(const RasterOccupancy& ground, const TRect& part) : Ground_(ground) {
             const TRect inside = IntersectRect(part, ground.Area_).Moved(-ground.Area_.TopLeft());
             const int cell = ground.Cell_;
             Corner_ = {inside.Left / cell, inside.Top / cell};
@@ -79,7 +82,7 @@ public:
         }
 
         bool IsFree(const TRect& rect) const {
-            const Occupancy& ground = Ground_;
+            const RasterOccupancy& ground = Ground_;
             if (IntersectRect(rect, ground.Area_) != rect)
                 return false;
             const TRect inside = rect.Moved(-ground.Area_.TopLeft());
@@ -103,7 +106,7 @@ public:
             return static_cast<size_t>(row) * static_cast<size_t>(Columns_ + 1) + static_cast<size_t>(column);
         }
 
-        const Occupancy& Ground_;
+        const RasterOccupancy& Ground_;
         TPoint Corner_;
         int Columns_ = 0;
         std::vector<int> Sums_;
@@ -143,9 +146,9 @@ double Remoteness(const TRect& box, QPointF middle, QPointF outwards) {
 
 /// The move that brings a label onto the free ground nearest to its region. Only the label of a
 /// region outside the map's line may go outside, where the site labels are, or one that finds no room inside.
-TPoint MoveToFreeSpot(const TGeneSeg& region, const RegionRing& mapLine, const Occupancy& ground) {
+TPoint MoveToFreeSpot(const TGeneSeg& region, const RegionRing& mapLine, const RasterOccupancy& ground) {
     const TRect home = TextBox(*region.NameLabel);
-    const Occupancy::Window reach(ground, home.Grown(kReach));
+    const RasterOccupancy::Window reach(ground, home.Grown(kReach));
     const double angle = region.AngleOf(region.Middle());
     const QPointF middle = mapLine.PointAt(angle, mapLine.Radius + region.Offset);
     const QPointF outwards(std::cos(angle), std::sin(angle));
@@ -176,7 +179,7 @@ std::pair<bool, double> TurnOf(const TGeneSeg& region) {
     return {ring.Sweep * ring.Radius < kProminentLength, std::abs(std::cos(region.AngleOf(region.Middle())))};
 }
 
-bool StandardPlacesAreFree(const Refs<TGeneSeg>& regions, const Occupancy& ground) {
+bool StandardPlacesAreFree(const Refs<TGeneSeg>& regions, const RasterOccupancy& ground) {
     std::vector<TRect> boxes;
     for (const TGeneSeg& region : regions) {
         const TRect box = TextBox(*region.NameLabel);
@@ -189,7 +192,7 @@ bool StandardPlacesAreFree(const Refs<TGeneSeg>& regions, const Occupancy& groun
 }
 
 /// The shortest move down that brings the label of a bar onto free ground.
-TPoint DropToFreeSpot(const TRect& home, const Occupancy& ground) {
+TPoint DropToFreeSpot(const TRect& home, const RasterOccupancy& ground) {
     for (TPoint move; move.Y <= kReach; ++move.Y)
         if (ground.IsFree(home.Moved(move)))
             return move;
@@ -197,7 +200,7 @@ TPoint DropToFreeSpot(const TRect& home, const Occupancy& ground) {
 }
 
 /// Takes what the label has to stay clear of, as far as it lies in the area.
-void TakeSurroundings(Occupancy& ground, const TRect& area, const TGeneLabel& label, const TMapBone& map) {
+void TakeSurroundings(RasterOccupancy& ground, const TRect& area, const TGeneLabel& label, const TMapBone& map) {
     if (map.IsCircular())
         ground.Take(MapLine(map));
     for (const TDrawObject& part : map.Parts()) {
@@ -213,6 +216,27 @@ void TakeSurroundings(Occupancy& ground, const TRect& area, const TGeneLabel& la
     }
 }
 
+/// The map's name and size, with room around them.
+void TakeTitles(RasterOccupancy& ground, const TMapBone& map) {
+    for (const TMapLabel* title : {map.NameLabel.data(), map.SizeLabel.data()})
+        if (title)
+            ground.Take(TextBox(*title).Grown(kTitleMargin, kTitleMargin / 2));
+}
+
+QPointF ToPointF(TPoint point) {
+    return {static_cast<double>(point.X), static_cast<double>(point.Y)};
+}
+
+bool Crosses(const std::vector<QLineF>& lines, const TRect& box) {
+    const QRectF area(box.Left, box.Top, box.Width(), box.Height());
+    const std::array diagonals{QLineF(area.topLeft(), area.bottomRight()), QLineF(area.topRight(), area.bottomLeft())};
+    return std::ranges::any_of(lines, [&](const QLineF& line) {
+        return std::ranges::any_of(diagonals, [&](const QLineF& diagonal) {
+            return line.intersects(diagonal) == QLineF::BoundedIntersection;
+        });
+    });
+}
+
 } // namespace
 
 void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map) {
@@ -222,7 +246,7 @@ void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map) {
 
     const TRect home = TextBox(*region.NameLabel);
     const TRect area = home.Grown(kReach);
-    Occupancy ground(area);
+    RasterOccupancy ground(area);
     TakeSurroundings(ground, area, *region.NameLabel, map);
     if (!ground.IsFree(home))
         region.NameLabel->Bounds.Move(map.IsCircular() ? MoveToFreeSpot(region, MapLine(map), ground)
@@ -237,13 +261,11 @@ void ArrangeRegionLabelsCircular(TMapBone& map) {
         return;
 
     const RegionRing mapLine = MapLine(map);
-    Occupancy ground(map.ExtentRect());
+    RasterOccupancy ground(map.ExtentRect());
     ground.Take(mapLine);
     for (const TGeneSeg& region : regions)
         ground.Take(region.Ring());
-    for (const TMapLabel* title : {map.NameLabel.data(), map.SizeLabel.data()})
-        if (title)
-            ground.Take(TextBox(*title).Grown(kTitleMargin, kTitleMargin / 2));
+    TakeTitles(ground, map);
 
     std::erase_if(regions, [](const TGeneSeg& region) { return !region.NameLabel; });
     if (StandardPlacesAreFree(regions, ground))
@@ -252,6 +274,31 @@ void ArrangeRegionLabelsCircular(TMapBone& map) {
     for (const TGeneSeg& region : regions) {
         region.NameLabel->Bounds.Move(MoveToFreeSpot(region, mapLine, ground));
         ground.Take(TextBox(*region.NameLabel));
+    }
+}
+
+void KeepRegionLabelsOffConnectors(TMapBone& map) {
+    std::vector<QLineF> connectors;
+    for (const TMapSite& site : map.Sites()) {
+        const std::array<TPoint, 3> path = site.ConnectorPath();
+        connectors.emplace_back(ToPointF(path[0]), ToPointF(path[1]));
+        connectors.emplace_back(ToPointF(path[1]), ToPointF(path[2]));
+    }
+    const RegionRing mapLine = MapLine(map);
+    for (TGeneSeg& region : map.Regions()) {
+        if (!region.NameLabel || region.RegionName.empty())
+            continue;
+        const TRect home = TextBox(*region.NameLabel);
+        const QLineF fromCenter(mapLine.Center, ToPointF(home.Center()));
+        if (fromCenter.length() < mapLine.Radius || !Crosses(connectors, home))
+            continue;
+        const TRect area = home.Grown(kReach);
+        RasterOccupancy ground(area);
+        TakeSurroundings(ground, area, *region.NameLabel, map);
+        for (const QLineF& connector : connectors)
+            ground.Take(connector);
+        TakeTitles(ground, map);
+        region.NameLabel->Bounds.Move(MoveToFreeSpot(region, mapLine, ground));
     }
 }
 

@@ -13,4 +13,8 @@ void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map);
 /// the map's line, each goes to the free spot nearest to its region instead, where there is one.
 void ArrangeRegionLabelsCircular(TMapBone& map);
 
+/// On a circular map whose site labels are stacked: a region label outside the circle that a site's connector runs
+/// through moves to the nearest spot clear of the connectors, the labels and the regions, where there is one.
+void KeepRegionLabelsOffConnectors(TMapBone& map);
+
 } // namespace korvitan

@@ -185,9 +185,16 @@ TEST_F(Regions, OnALineTurnedCircularTheirLabelsCoverNeitherEachOtherNorTheSites
         boxes.push_back(letters(*region.NameLabel));
     ExpectApart(boxes);
     ASSERT_FALSE(map.Sites().empty());
-    for (const TMapSite& site : map.Sites())
-        for (const TRect& label : std::span(boxes).subspan(2))
+    for (const TMapSite& site : map.Sites()) {
+        const auto [tickStart, tickEnd, labelCorner] = site.ConnectorPath();
+        const QLineF connector(QPointF(tickEnd.X, tickEnd.Y), QPointF(labelCorner.X, labelCorner.Y));
+        for (const TRect& label : std::span(boxes).subspan(2)) {
             EXPECT_FALSE(RectsIntersect(site.Bounds.Grown(-2), label)) << site.SiteName;
+            const QLineF diagonal(QPointF(label.Left, label.Top), QPointF(label.Right, label.Bottom));
+            EXPECT_NE(connector.intersects(diagonal), QLineF::BoundedIntersection)
+                << "the connector of " << site.SiteName;
+        }
+    }
 }
 
 TEST_F(Regions, ThousandsOnTopOfEachOtherCanStillBeSaved) {

@@ -104,6 +104,11 @@ std::string TMapSite::LabelText() const {
     return ShowLocation ? SiteName + ' ' + std::to_string(Position) : SiteName;
 }
 
+std::array<TPoint, 3> TMapSite::ConnectorPath() const {
+    const LabelSide& side = SideOf(*this);
+    return {TickStart, TickEnd, side.Corner(Bounds) + side.Connector};
+}
+
 TRect TMapSite::TextArea() const {
     return {Bounds.Left + SideOf(*this).TextOffsetX, Bounds.Top + 1, Bounds.Right + 1, Bounds.Bottom - 4};
 }
@@ -129,7 +134,7 @@ void TMapSite::SetLabelFont(const TFont& font) {
 void TMapSite::Draw(Canvas& canvas) const {
     const LabelSide& side = SideOf(*this);
     if (ConnectStyle < SiteConnection::TickOnly)
-        DrawConnected(canvas, side.Corner(Bounds) + side.Connector);
+        DrawConnected(canvas, ConnectorPath().back());
     else if (ConnectStyle == SiteConnection::TickOnly)
         canvas.Polyline({TickStart, TickEnd});
 

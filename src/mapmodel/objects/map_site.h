@@ -66,6 +66,10 @@ public:
     /// The part of the label that its text takes, with a margin as far as the text of a label stacked on it.
     TRect TextArea() const;
 
+    /// The line from the tick to the label, as a site on a circular map draws it: the tick's two ends and the label's
+    /// corner.
+    std::array<TPoint, 3> ConnectorPath() const;
+
     Quadrant MapQuadrant() const;
 
     /// Takes the font, and gives the label the size for it. On a circular map the corner nearest to the tick stays.
