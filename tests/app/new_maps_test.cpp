@@ -199,7 +199,7 @@ TEST_F(MapOptions, ChangeNothingWhenRefusedOrCancelled) {
 TEST_F(MapOptions, TheOtherShapeTurnsTheMapToTheChosenSize) {
     TMapBone& map = NewMap();
     const TMapSite& site = AddSite(map, "S", 7500);
-    User.Lines.push_back("1");
+    User.Lines.emplace_back("1");
     Run("MapOptions2", [](QDialog& dialog) {
         Click(dialog, "RadioLinear");
         EXPECT_EQ(TextOf(dialog, "EditScreen"), "628");

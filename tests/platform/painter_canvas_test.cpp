@@ -105,8 +105,8 @@ TEST(PainterCanvas, TextFillsTheBoxThatWasMeasuredAtEveryScale) {
             canvas.TextOut({10, 10}, text);
         };
         const QRect ink = InkOf(Render({250, 60}, draw, scale));
-        EXPECT_NEAR(ink.left() / scale, 10, 1);
-        EXPECT_NEAR(ink.width() / scale, TextWidth(font, text), 2);
+        EXPECT_NEAR(ink.left() / static_cast<double>(scale), 10, 1);
+        EXPECT_NEAR(ink.width() / static_cast<double>(scale), TextWidth(font, text), 2);
         EXPECT_GE(ink.top() / scale, 10);
         EXPECT_LE(ink.bottom() / scale, 10 + TextHeight(font));
     }
