@@ -167,7 +167,7 @@ protected:
             facts.Seam = {model.IdAt(cut), model.IdAt(cut + 1)};
             std::ranges::rotate(model.Ids, model.Ids.begin() + cut);
             if (cut == 0)
-                User.Lines.push_back("1");
+                User.Lines.emplace_back("1");
             EXPECT_TRUE(LinearizeMap(map, cut, true));
         }
         Surface.UpdateLayout();
