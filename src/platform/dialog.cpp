@@ -23,19 +23,19 @@ void Dialog::accept() {
         QDialog::accept();
 }
 
-QDialogButtonBox* Dialog::CreateButtons(const QString& helpTopic) {
+QDialogButtonBox* Dialog::CreateButtons(const QString& helpTopic, const DialogButtonNames& names) {
     auto* box = new QDialogButtonBox(this);
     const auto addButton = [box](QDialogButtonBox::StandardButton which, const char* objectName) {
         QPushButton* button = box->addButton(which);
         button->setObjectName(objectName);
         return button;
     };
-    addButton(QDialogButtonBox::Ok, "OKBtn")->setDefault(true);
-    addButton(QDialogButtonBox::Cancel, "CancelBtn");
+    addButton(QDialogButtonBox::Ok, names.Ok)->setDefault(true);
+    addButton(QDialogButtonBox::Cancel, names.Cancel);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (!helpTopic.isEmpty()) {
-        addButton(QDialogButtonBox::Help, "HelpBtn")->setShortcut(QKeySequence::HelpContents);
+        addButton(QDialogButtonBox::Help, names.Help)->setShortcut(QKeySequence::HelpContents);
         connect(box, &QDialogButtonBox::helpRequested, this, [helpTopic] { Prompt().ShowHelp(helpTopic); });
     }
     return box;

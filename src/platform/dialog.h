@@ -6,6 +6,13 @@ class QDialogButtonBox;
 
 namespace korvitan {
 
+/// The object names of a dialog's own buttons. Most dialogs name them so; a few forms have names of their own.
+struct DialogButtonNames {
+    const char* Ok = "OKBtn";
+    const char* Cancel = "CancelBtn";
+    const char* Help = "HelpBtn";
+};
+
 /// Base of the program's modal dialogs: Enter confirms, Escape cancels, and input that OK refuses keeps the dialog
 /// open.
 class Dialog : public QDialog {
@@ -18,9 +25,8 @@ public:
     void accept() override;
 
 protected:
-    /// OK, Cancel and, with a topic, Help; their object names are OKBtn, CancelBtn and HelpBtn. The caller adds the box
-    /// to its layout.
-    QDialogButtonBox* CreateButtons(const QString& helpTopic = {});
+    /// OK, Cancel and, with a topic, Help. The caller adds the box to its layout.
+    QDialogButtonBox* CreateButtons(const QString& helpTopic = {}, const DialogButtonNames& names = {});
 
     /// Checks and takes the input. Returning false, or throwing an Error (which is shown), keeps the dialog open.
     virtual bool OKBtnClick() { return true; }

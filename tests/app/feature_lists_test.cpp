@@ -105,7 +105,7 @@ TEST_F(SiteList, ALocationOffTheMapIsRefusedHoweverTheCellIsLeft) {
         GoTo(list, 0, 1);
         Keys(list, "-5\t10001\v\b");
         QTest::mouseClick(Table(list).viewport(), Qt::LeftButton, {}, {5, 5});
-        Click(list, "OKBtn");
+        Click(list, "BitBtn1");
         EXPECT_TRUE(list.isVisible());
     });
     EXPECT_EQ(User.Messages, QStringList(4, "\"Location\" must be a number from 0 to 10000."));
@@ -120,7 +120,7 @@ TEST_F(SiteList, OKDeletesTheSitesWhoseNamesWereEmptied) {
     EXPECT_EQ(map.Sites().size(), 3);
     Run("SiteList2", [](QDialog& list) {
         Keys(list, "\v\b");
-        Click(list, "OKBtn");
+        Click(list, "BitBtn1");
     });
     ASSERT_EQ(map.Sites().size(), 1);
     EXPECT_EQ(map.Sites().front().get().Position, 300);
@@ -148,7 +148,7 @@ TEST_F(RegionList, EditsReachTheSizeAndTheMap) {
         EXPECT_EQ(TextOf(list, "Label1"), "Regions in Untitled Map: 1 regions.");
         Keys(list, "ori\t9000\t\t7\t20\t2\t0\t\t\t60\t");
         EXPECT_THAT(Rows(list), ElementsAre("ori|9000|1000|2001|20|0", "new gene|0|60|61|0|0", "|0|0||0|0"));
-        Click(list, "OKBtn");
+        Click(list, "BitBtn1");
     });
     EXPECT_THAT(User.Messages, ElementsAre("\"CW=0\" must be a number from 0 to 1."));
     EXPECT_EQ(region.NameLabel->Caption, "ori");
@@ -176,7 +176,7 @@ TEST_F(RegionList, ADoubleClickOpensItAtTheRegionAndOKDeletesThatWithItsLabel) {
     AddRegion(map, "first", {100, 500});
     User.Dialogs.emplace_back([](QDialog& list) {
         Keys(list, "\b");
-        Click(list, "OKBtn");
+        Click(list, "BitBtn1");
     });
     TestMouse(Surface()).DoubleClick(region.Bounds.Center());
     ASSERT_EQ(Surface().Objects<TGeneLabel>().size(), 1);

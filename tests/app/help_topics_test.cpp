@@ -14,11 +14,12 @@ TEST_F(HelpTopics, EveryHelpButtonOpensThePageOfItsDialog) {
     const struct {
         const char* Item;
         const char* Topic;
+        const char* Button = "HelpBtn";
     } cases[] = {
         {"Preferences1", "Preferences"},       {"FileNewItem", "newwithoutseq"},
         {"MapOptions2", "newwithoutseq"},      {"MapNotes1", "Mapnote"},
-        {"AddASite1", "manuSiteEntry"},        {"SiteList2", "SiteList"},
-        {"AddAGene1", "manuregionentry"},      {"GeneList2", "RegionList"},
+        {"AddASite1", "manuSiteEntry"},        {"SiteList2", "SiteList", "BitBtn2"},
+        {"AddAGene1", "manuregionentry"},      {"GeneList2", "RegionList", "BitBtn2"},
         {"Insert1", "MapFragments"},           {"Delete2", "MapFragments"},
         {"ChooseEnzymes1", "SelectEnzymes"},   {"ShowSitesWithSequence1", "showsiteswithsequence"},
         {"FindORFs1", "FindingORFs"},          {"FindSequence1", "FindingSeq"},
@@ -27,7 +28,7 @@ TEST_F(HelpTopics, EveryHelpButtonOpensThePageOfItsDialog) {
     OpenExample();
     for (const auto& row : cases) {
         User.HelpTopics.clear();
-        Run(row.Item, [](QDialog& dialog) { Click(dialog, "HelpBtn"); });
+        Run(row.Item, [&](QDialog& dialog) { Click(dialog, row.Button); });
         EXPECT_THAT(User.HelpTopics, ElementsAre(row.Topic)) << row.Item;
         // The viewer would show the contents in place of a page that is missing.
         EXPECT_TRUE(QFile::exists(QString(":/help/%1.html").arg(row.Topic))) << row.Topic;

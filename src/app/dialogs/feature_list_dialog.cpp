@@ -30,7 +30,7 @@ FeatureListDialog::FeatureListDialog(const QString& caption, const QString& help
     QLabel* summary = PlainLabel("Label1", Model_->Summary());
     connect(Model_, &QAbstractItemModel::rowsInserted, summary, [=, this] { summary->setText(Model_->Summary()); });
 
-    QDialogButtonBox* buttons = CreateButtons(helpTopic);
+    QDialogButtonBox* buttons = CreateButtons(helpTopic, {.Ok = "BitBtn1", .Help = "BitBtn2"});
     delete buttons->button(QDialogButtonBox::Cancel);
     SetContent(*this, {summary, Table_, buttons});
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);

@@ -43,7 +43,7 @@ TLineFillDlg::TLineFillDlg(QWidget* parent) : Dialog("Line and Fill", parent) {
     choices->addWidget(Named<QLabel>("Label4", "Fill styles"));
     choices->addWidget(CreateBrushGrid());
 
-    QDialogButtonBox* buttons = CreateButtons();
+    QDialogButtonBox* buttons = CreateButtons({}, {.Ok = "BitBtn1", .Cancel = "BitBtn2"});
     buttons->setOrientation(Qt::Vertical);
     auto* result = new QVBoxLayout;
     result->addWidget(Named<QLabel>("Label3", "Sample"));

@@ -27,7 +27,7 @@ TNodeStatusForm::TNodeStatusForm(const NodeType& type, NodeSides sides, QWidget*
     auto* checks = new QVBoxLayout;
     for (QCheckBox* check : {CurveBeforeCheck_, CurveAfterCheck_, SameLengthCheck_, SameAngleCheck_})
         checks->addWidget(check);
-    QDialogButtonBox* buttons = CreateButtons();
+    QDialogButtonBox* buttons = CreateButtons({}, {.Ok = "Ok", .Cancel = "Cancel"});
     buttons->setOrientation(Qt::Vertical);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(checks, 1);

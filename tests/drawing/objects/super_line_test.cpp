@@ -27,7 +27,7 @@ protected:
     /// An arch whose top node, (200, 100), has its control points 50 pixels to either side.
     TSuperLine& AddArch() {
         auto& line = AddLine<TSuperLine>({{100, 200}, {200, 100}, {300, 200}});
-        EditNode({200, 100}, {"CurveBeforeCheck", "CurveAfterCheck", "SameLengthCheck", "OKBtn"});
+        EditNode({200, 100}, {"CurveBeforeCheck", "CurveAfterCheck", "SameLengthCheck", "Ok"});
         return line;
     }
 };
@@ -73,11 +73,11 @@ TEST_F(SuperLine, IsSelectedOnlyNearWhatItDraws) {
 TEST_F(SuperLine, NodeDialogBendsTheLineAndUndoRestoresEitherNode) {
     auto& line = AddLine<TSuperLine>({{100, 100}, {100, 200}});
     const std::vector<TDrawPoint> straight = line.Points;
-    EditNode({100, 100}, {"CurveAfterCheck", "CancelBtn"});
+    EditNode({100, 100}, {"CurveAfterCheck", "Cancel"});
     EXPECT_FALSE(line.Points[0].CurveAfter);
     EXPECT_FALSE(Surface.Modified);
 
-    EditNode({100, 100}, {"CurveAfterCheck", "OKBtn"});
+    EditNode({100, 100}, {"CurveAfterCheck", "Ok"});
     EXPECT_EQ(line.Points[0].Control1, (TPoint{50, 100}));
     EXPECT_EQ(line.Bounds, (TRect{74, 97, 103, 203}));
     EXPECT_TRUE(IsInked({81, 150}));
@@ -97,7 +97,7 @@ TEST_F(SuperLine, OkWithoutAChangeResetsTheControlPointsAndRecordsNothing) {
     TSuperLine& line = AddArch();
     Mouse.Drag({250, 100}, {260, 60});
     const size_t records = Surface.UndoPosition();
-    EditNode({200, 100}, {"OKBtn"});
+    EditNode({200, 100}, {"Ok"});
     EXPECT_EQ(line.Points[1].Control1, (TPoint{250, 100}));
     EXPECT_EQ(Surface.UndoPosition(), records);
 }

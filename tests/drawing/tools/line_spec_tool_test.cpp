@@ -48,7 +48,7 @@ TEST_F(LineSpec, OpensWithWhatTheLineObjectsShareAndGivesAllTheSame) {
     const TDrawObject& first = AddSelected({.Color = clRed, .Style = TPenStyle::psDot, .Width = 2}, {clBlue, bsCross});
     const TDrawObject& second = AddSelected({.Color = clRed, .Style = TPenStyle::psDot, .Width = 5}, {clLime, bsCross});
     const TDrawObject& other = AddSelected<TDrawObject>({.Color = clNavy});
-    RunTool([](TLineFillDlg& dialog) { Click(dialog, "OKBtn"); });
+    RunTool([](TLineFillDlg& dialog) { Click(dialog, "BitBtn1"); });
 
     for (const TDrawObject* object : {&first, &second}) {
         EXPECT_EQ(object->DrawPen, (TPen{.Color = clRed, .Style = TPenStyle::psDot}));
@@ -64,9 +64,9 @@ TEST_F(LineSpec, NothingIsModifiedByCancelOrAnUnchangedOk) {
     const TDrawObject& object = AddSelected({.Color = clRed, .Width = 4}, {clTeal});
     RunTool([](TLineFillDlg& dialog) {
         ClickCell(dialog, "ColorGrid1", 11);
-        Click(dialog, "CancelBtn");
+        Click(dialog, "BitBtn2");
     });
-    RunTool([](TLineFillDlg& dialog) { Click(dialog, "OKBtn"); });
+    RunTool([](TLineFillDlg& dialog) { Click(dialog, "BitBtn1"); });
     EXPECT_EQ(object.DrawBrush.Color, clTeal);
     EXPECT_FALSE(Surface.Modified);
 }
