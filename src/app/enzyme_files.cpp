@@ -74,8 +74,20 @@ void EnzymeFiles::SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) c
     WriteFile(EnzFilterFileName, FilterFileBytes(stored));
 }
 
-void EnzymeFiles::SaveLibrary(std::span<const std::string> lines) const {
+void EnzymeFiles::SaveLibrary(std::span<const std::string> lines, std::span<const int> formerNumbers) const {
+    std::vector<TEnzymeFilter> filters = EnzymeFilterList;
+    for (TEnzymeFilter& filter : filters)
+        FollowRenumbering(filter, formerNumbers);
+
+    const QByteArray formerLibrary = ReadFile(EnzLibFileName);
     WriteFile(EnzLibFileName, EncodeStoredText(EnzymeLibraryText("Korvitan", lines)));
+    try {
+        SaveEnzymeFilters(filters);
+    } catch (const Error&) {
+        // Filters of the new numbers would pick other enzymes of the old library, and the other way round.
+        WriteFile(EnzLibFileName, formerLibrary);
+        throw;
+    }
 }
 
 } // namespace korvitan

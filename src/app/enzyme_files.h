@@ -27,9 +27,11 @@ public:
     /// Throws when the file cannot be written.
     void SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) const;
 
-    /// Writes the library file anew: three comment lines, then these lines. Throws when it cannot be written, and the
-    /// file is then as it was.
-    void SaveLibrary(std::span<const std::string> lines) const;
+    /// Writes the library file anew: three comment lines, then these lines. Then the filter file, whose picks name
+    /// enzymes by number, with the filters renumbered by FollowRenumbering: the enzyme that stood at formerNumbers[i]
+    /// in the old library is number i + 1 now. Throws when either cannot be written, and both files are then as they
+    /// were, so that they never disagree. The filters in memory are not changed.
+    void SaveLibrary(std::span<const std::string> lines, std::span<const int> formerNumbers) const;
 
     /// True until a library with at least one enzyme has been loaded.
     bool EnzLibUnusable() const { return EnzLibUnusable_; }

@@ -181,5 +181,19 @@ TEST_F(EnzymeLibraryEditor, AFileThatCannotBeWrittenKeepsTheDialogOpenWithTheEdi
     EXPECT_EQ(ReadFile("QXenz"), library);
 }
 
+TEST_F(EnzymeLibraryEditor, AFilterFileThatCannotBeWrittenLeavesTheLibraryAsItWas) {
+    const QByteArray library = ReadFile("QXenz");
+    Form->Enzymes.EnzFilterFileName = Folder.filePath("no such folder/QXfilt");
+    Run("EditEnzymeLibrary1", [&](QDialog& editor) {
+        // Sorted first, it renumbers every enzyme that the filters name.
+        SaveEnzyme(editor, "AaaI,GAATTC,1,5");
+        Click(editor, "OKBtn");
+        EXPECT_TRUE(editor.isVisible());
+        ASSERT_EQ(User.Messages.size(), 1);
+        EXPECT_THAT(User.Messages.front().toStdString(), testing::HasSubstr("no such folder/QXfilt"));
+    });
+    EXPECT_EQ(ReadFile("QXenz"), library);
+}
+
 } // namespace
 } // namespace korvitan

@@ -7,12 +7,12 @@
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/sites.h"
-#include "platform/error.h"
 
 namespace korvitan {
 namespace {
 
-/// After Done has written the library: no filter and no map keeps a number of the library before.
+/// After Done has written the library and the renumbered filters: no filter and no map keeps a number of the library
+/// before.
 void AdoptEditedLibrary(TMainForm& form, const std::vector<int>& formerNumbers) {
     const EnzymeTable before = Context().Enzymes();
     form.Enzymes.LoadLibrary();
@@ -29,7 +29,6 @@ void AdoptEditedLibrary(TMainForm& form, const std::vector<int>& formerNumbers) 
     form.Reused<TEnzSelectDlg>().FollowLibrary(before, Context().Enzymes(), formerNumbers);
     form.BuildFilterMenu();
     form.UpdateMenuItems();
-    Guarded([&] { form.Enzymes.SaveEnzymeFilters(form.Enzymes.EnzymeFilterList); });
 }
 
 } // namespace

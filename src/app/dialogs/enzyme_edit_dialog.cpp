@@ -78,7 +78,7 @@ bool TEnzEditDlg::OKBtnClick() {
     lines.reserve(Lines_.size());
     for (const LibraryLine& line : Lines_)
         lines.push_back(line.Text);
-    Files_.SaveLibrary(lines);
+    Files_.SaveLibrary(lines, FormerNumbers());
     return true;
 }
 
