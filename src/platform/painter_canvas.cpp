@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 #include <QtMath>
 
 #include <algorithm>
@@ -247,11 +248,19 @@ void PainterCanvas::DrawPath(std::span<const QPointF> points, bool closed) {
     const bool onPixels = std::all_of(points.begin(), points.end(), IsWholePixel);
     const QPointF shift = onPixels ? kPixelMiddle + SharpeningShift() : kPixelMiddle;
 
+    const ShapeScope scope(Painter_, Pen, IsRectilinear(points, closed) ? Edges::Sharp : Edges::Smooth);
+    if (!closed && Pen.Style != TPenStyle::psClear) {
+        QVarLengthArray<QPointF, 8> line;
+        for (const QPointF point : points)
+            line.append(Tamed(point) + shift);
+        Painter_.setPen(ToQPen(Pen, WidthOf(Pen) <= kThinPenWidth ? Qt::SquareCap : Qt::RoundCap));
+        Painter_.drawPolyline(line.data(), static_cast<int>(line.size()));
+        return;
+    }
     QPainterPath path(Tamed(points.front()) + shift);
     for (const QPointF point : points.subspan(1))
         path.lineTo(Tamed(point) + shift);
 
-    const ShapeScope scope(Painter_, Pen, IsRectilinear(points, closed) ? Edges::Sharp : Edges::Smooth);
     if (closed) {
         path.closeSubpath();
         Fill(path);
