@@ -13,11 +13,27 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 
+#include <algorithm>
+#include <string_view>
+
 namespace korvitan {
 namespace {
 
 constexpr QSize kWindowSize(612, 439);
 constexpr int kFontSize = 8;
+
+/// Wrapping a longer line takes the editor longer than the user would wait; such lines run on to the right.
+constexpr size_t kLongestWrappedLine = 10'000;
+
+bool HasLineLongerThan(std::string_view text, size_t length) {
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (end - start > length)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 /// The name with ".BAK" in place of its extension; a backup's own backup gets it on top.
 QString BackupNameOf(const QString& fileName) {
@@ -37,6 +53,8 @@ TTextMapForm::TTextMapForm(TMainForm& mainForm, const QString& caption)
 }
 
 void TTextMapForm::ShowText(const std::string& text, ViewMode mode) {
+    Editor_->setLineWrapMode(HasLineLongerThan(text, kLongestWrappedLine) ? QPlainTextEdit::NoWrap
+                                                                          : QPlainTextEdit::WidgetWidth);
     Editor_->setPlainText(QString::fromStdString(text));
     if (mode == ViewMode::vmSequence) {
         Editor_->setReadOnly(true);

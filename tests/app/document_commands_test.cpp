@@ -113,5 +113,21 @@ TEST_F(Documents, AChangedTextClosesOnYesOnlyWhenItWasSaved) {
     EXPECT_EQ(ReadFile("kept.txt"), "ACGT");
 }
 
+TEST_F(Documents, ALongLineRunsOnAndAFileTooLargeToShowIsRefused) {
+    WriteFile("short.txt", "ACGT\nTTGA\n");
+    WriteFile("long.txt", QByteArray(100'000, 'A') + "\n");
+    WriteFile("huge.txt", QByteArray(4 * 1024 * 1024 + 1, 'A'));
+    RunWithFile("OpenText1", "short.txt");
+    EXPECT_EQ(TextWindow().Editor().lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    RunWithFile("OpenText1", "long.txt"); // Wrapped, a line of a few hundred thousand letters takes minutes.
+    EXPECT_EQ(TextWindow().Editor().lineWrapMode(), QPlainTextEdit::NoWrap);
+
+    User.Messages.clear();
+    RunWithFile("OpenText1", "huge.txt");
+    EXPECT_EQ(Form->Children().size(), 2u);
+    ASSERT_EQ(User.Messages.size(), 1);
+    EXPECT_THAT(User.Messages.front().toStdString(), testing::HasSubstr("huge.txt is too large to be shown as text."));
+}
+
 } // namespace
 } // namespace korvitan

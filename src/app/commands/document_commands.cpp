@@ -7,11 +7,17 @@
 #include "app/text_map_form.h"
 #include "drawing/surface/draw_surface.h"
 #include "drawing/tools/file_tools.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
 
+#include <QFileInfo>
+
 namespace korvitan {
 namespace {
+
+/// Far more than any text that is read in a window, and little enough to be shown in a few seconds.
+constexpr qint64 kMaxTextFileBytes = 4 * 1024 * 1024;
 
 void SaveMapWindow(TDrawChild& window, TSaveType saveType) {
     TSave tool;
@@ -61,6 +67,8 @@ void OpenText(TMainForm& form) {
             return;
         }
     }
+    if (QFileInfo(*fileName).size() > kMaxTextFileBytes)
+        throw Error(QString("%1 is too large to be shown as text.").arg(*fileName));
     const QByteArray bytes = ReadFile(*fileName);
     form.CreateTextWindow(*fileName).ShowFile(*fileName, bytes);
 }
