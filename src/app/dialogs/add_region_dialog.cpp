@@ -34,8 +34,8 @@ void TAddGeneDlg::InitAddRegionDialog(TMapBone& map, int proposedPosition) {
     const FragmentRange& fragment = map.FragmentSelection;
     Map_ = &map;
     MapLabel_->setText(MapSummary(map));
-    Start_->setText(QString::number(fragment.From > 0 ? fragment.From : proposedPosition));
-    End_->setText(QString::number(fragment.To > 0 ? fragment.To - 1 : proposedPosition));
+    Start_->setText(QString::number(fragment.FirstBaseOr(proposedPosition)));
+    End_->setText(QString::number(fragment.LastBaseOr(proposedPosition)));
     Name_->setText("New gene");
     Name_->selectAll();
     Name_->setFocus();

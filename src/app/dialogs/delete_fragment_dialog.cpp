@@ -40,8 +40,8 @@ void TDeleteDlg::FormShow(TMapBone& map, int proposedPosition) {
     const FragmentRange& fragment = map.FragmentSelection;
     Map_ = &map;
     MapLabel_->setText(MapSummary(map));
-    First_->setText(QString::number(fragment.From > 0 ? fragment.From : proposedPosition));
-    Last_->setText(QString::number(fragment.To > 0 ? fragment.To - 1 : proposedPosition));
+    First_->setText(QString::number(fragment.FirstBaseOr(proposedPosition)));
+    Last_->setText(QString::number(fragment.LastBaseOr(proposedPosition)));
     Accepted = false;
     First_->setFocus();
     First_->selectAll();

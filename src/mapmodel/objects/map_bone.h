@@ -19,6 +19,10 @@ struct TNewMapParams;
 struct FragmentRange {
     int From = 0;
     int To = 0;
+
+    /// The first and the last base that the dialogs propose for a stretch, or `fallback` where there is no end.
+    int FirstBaseOr(int fallback) const { return From > 0 ? From : fallback; }
+    int LastBaseOr(int fallback) const { return To > 0 ? To - 1 : fallback; }
 };
 
 /// A map: the circle or line that stands for a molecule, with its sequence and notes. Its sites, regions and labels are
