@@ -8,6 +8,7 @@
 #include "sequence/enzyme_library.h"
 #include "sequence/filter_file.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace korvitan {
@@ -79,13 +80,17 @@ void EnzymeFiles::SaveLibrary(std::span<const std::string> lines, std::span<cons
     for (TEnzymeFilter& filter : filters)
         FollowRenumbering(filter, formerNumbers);
 
-    const QByteArray formerLibrary = ReadFile(EnzLibFileName);
+    const std::optional<QByteArray> formerLibrary =
+        QFile::exists(EnzLibFileName) ? std::optional(ReadFile(EnzLibFileName)) : std::nullopt;
     WriteFile(EnzLibFileName, EncodeStoredText(EnzymeLibraryText("Korvitan", lines)));
     try {
         SaveEnzymeFilters(filters);
     } catch (const Error&) {
         // Filters of the new numbers would pick other enzymes of the old library, and the other way round.
-        WriteFile(EnzLibFileName, formerLibrary);
+        if (formerLibrary)
+            WriteFile(EnzLibFileName, *formerLibrary);
+        else
+            QFile::remove(EnzLibFileName);
         throw;
     }
 }

@@ -3,6 +3,7 @@
 #include "sequence/filter_file.h"
 #include "sequence/site_search.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QTableWidget>
 
@@ -184,15 +185,23 @@ TEST_F(EnzymeLibraryEditor, AFileThatCannotBeWrittenKeepsTheDialogOpenWithTheEdi
 TEST_F(EnzymeLibraryEditor, AFilterFileThatCannotBeWrittenLeavesTheLibraryAsItWas) {
     const QByteArray library = ReadFile("QXenz");
     Form->Enzymes.EnzFilterFileName = Folder.filePath("no such folder/QXfilt");
-    Run("EditEnzymeLibrary1", [&](QDialog& editor) {
-        // Sorted first, it renumbers every enzyme that the filters name.
-        SaveEnzyme(editor, "AaaI,GAATTC,1,5");
-        Click(editor, "OKBtn");
-        EXPECT_TRUE(editor.isVisible());
-        ASSERT_EQ(User.Messages.size(), 1);
-        EXPECT_THAT(User.Messages.front().toStdString(), testing::HasSubstr("no such folder/QXfilt"));
-    });
-    EXPECT_EQ(ReadFile("QXenz"), library);
+    for (const bool libraryGoneMeanwhile : {false, true}) {
+        User.Messages.clear();
+        Run("EditEnzymeLibrary1", [&](QDialog& editor) {
+            // Sorted first, it renumbers every enzyme that the filters name.
+            SaveEnzyme(editor, "AaaI,GAATTC,1,5");
+            if (libraryGoneMeanwhile)
+                QFile::remove("QXenz");
+            Click(editor, "OKBtn");
+            EXPECT_TRUE(editor.isVisible());
+            ASSERT_EQ(User.Messages.size(), 1);
+            EXPECT_THAT(User.Messages.front().toStdString(), testing::HasSubstr("no such folder/QXfilt"));
+        });
+        if (libraryGoneMeanwhile)
+            EXPECT_FALSE(QFile::exists("QXenz"));
+        else
+            EXPECT_EQ(ReadFile("QXenz"), library);
+    }
 }
 
 } // namespace
