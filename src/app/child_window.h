@@ -8,6 +8,8 @@ class TMainForm;
 
 /// A window inside the main window. It is freed when it closes.
 class ChildWindow : public QMdiSubWindow {
+    Q_OBJECT
+
 public:
     ChildWindow(TMainForm& mainForm, const QString& caption, const QString& iconName);
 

@@ -14,6 +14,8 @@ class TMemoObject;
 
 /// The window of one map document: its drawing and, on demand, the sequence pane above it. It closes without asking.
 class TDrawChild : public ChildWindow, public MapHost {
+    Q_OBJECT
+
 public:
     /// The drawing starts with its document record, and without a name.
     TDrawChild(TMainForm& mainForm, const QString& caption);

@@ -26,6 +26,8 @@ enum class MouseMode { mmNormal, mmPlaceNewMap, mmPlaceNote, mmGelTool };
 /// The frame window: menus, tool boxes and status line around the map and text windows. It owns what lives for the
 /// whole run; what its commands do is in commands/.
 class TMainForm : public QMainWindow {
+    Q_OBJECT
+
 public:
     EnzymeFiles Enzymes;
 

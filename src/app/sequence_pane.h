@@ -8,6 +8,8 @@ namespace korvitan {
 
 /// The read-only strip above a map window's drawing: a sequence on one line, under a ruler.
 class SequencePane : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     explicit SequencePane(QWidget* parent = nullptr);
 

@@ -17,6 +17,8 @@ enum class ViewMode {
 
 /// The window of plain text: a new text, a text file, or a report. A report is a copy, and outlives its map.
 class TTextMapForm : public ChildWindow {
+    Q_OBJECT
+
 public:
     TTextMapForm(TMainForm& mainForm, const QString& caption);
 

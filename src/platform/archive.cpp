@@ -48,7 +48,7 @@ void Archive::Real48(double& value) {
         if (!std::isfinite(rounded) || std::ilogb(rounded) + kExponentBias > UINT8_MAX)
             ThrowDoesNotFit(QString::number(value));
         const int power = std::ilogb(rounded);
-        exponent = power + kExponentBias;
+        exponent = static_cast<uint8_t>(power + kExponentBias); // In range: checked above.
         // The leading 1 is not stored; the sign takes its place.
         mantissa = static_cast<int64_t>(std::ldexp(std::abs(rounded), kMantissaBits - power));
         if (rounded > 0)

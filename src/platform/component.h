@@ -15,6 +15,8 @@ class Properties;
 ///
 /// Every override of the three listing operations calls its base class's first.
 class TComponent : public QObject {
+    Q_OBJECT
+
 public:
     std::string Name;
 

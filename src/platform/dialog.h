@@ -16,6 +16,8 @@ struct DialogButtonNames {
 /// Base of the program's modal dialogs: Enter confirms, Escape cancels, and input that OK refuses keeps the dialog
 /// open.
 class Dialog : public QDialog {
+    Q_OBJECT
+
 public:
     explicit Dialog(const QString& caption, QWidget* parent = nullptr);
 

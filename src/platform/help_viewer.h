@@ -8,6 +8,8 @@ namespace korvitan {
 
 /// The window that shows the help pages, ":/help/<topic>.html".
 class HelpViewer final : public QWidget {
+    Q_OBJECT
+
 public:
     /// Shows the one viewer at a topic, or at the contents ("start") when there is no such page. It can be used
     /// beside the modal dialog from which it was opened.

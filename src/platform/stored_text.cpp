@@ -19,7 +19,7 @@ char16_t CharacterOf(uint8_t byte) {
 }
 
 std::optional<char> ByteOf(char16_t character) {
-    if (character <= UINT8_MAX && CharacterOf(character) == character)
+    if (character <= UINT8_MAX && CharacterOf(static_cast<uint8_t>(character)) == character)
         return static_cast<char>(character);
     if (const size_t index = kSpecialCharacters.find(character); index != std::u16string_view::npos)
         return static_cast<char>(kFirstSpecialByte + index);

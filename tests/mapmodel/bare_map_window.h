@@ -12,6 +12,8 @@ namespace korvitan {
 
 /// The least that a surface with maps needs around it. What it reads counts as placed unless the surface was empty.
 class BareMapWindow : public QWidget, public MapHost {
+    Q_OBJECT
+
 public:
     TDrawSurface Surface{this};
     bool Pane = false;

@@ -33,6 +33,8 @@ std::unique_ptr<TComponent> Read(QByteArrayView image) {
 
 /// Has a property of every kind.
 class Sample : public TComponent {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "Sample";
 
@@ -181,3 +183,5 @@ TEST_F(ComponentImage, TravelsOverTheClipboard) {
 
 } // namespace
 } // namespace korvitan
+
+#include "component_image_test.moc"

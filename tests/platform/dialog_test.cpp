@@ -15,6 +15,8 @@ namespace korvitan {
 namespace {
 
 class SizeDialog : public Dialog {
+    Q_OBJECT
+
 public:
     SizeDialog() : Dialog("Size") {
         auto* layout = new QVBoxLayout(this);
@@ -45,3 +47,5 @@ TEST(Dialog, StaysOpenUntilItsInputIsTaken) {
 
 } // namespace
 } // namespace korvitan
+
+#include "dialog_test.moc"

@@ -8,6 +8,8 @@ namespace korvitan {
 
 /// The program's name and version. It closes by itself: soon as the splash at start-up, otherwise after a minute.
 class TAboutBox : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TAboutBox(QWidget* parent);
 

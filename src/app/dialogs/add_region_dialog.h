@@ -16,6 +16,8 @@ struct RegionSpan;
 
 /// Adds one region, entered by hand, to a map.
 class TAddGeneDlg : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TAddGeneDlg(QWidget* parent);
 

@@ -14,6 +14,8 @@ class TMapBone;
 
 /// Adds one site, entered by hand, to a map.
 class TAddSiteDlg : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TAddSiteDlg(QWidget* parent);
 

@@ -15,6 +15,8 @@ class TMapBone;
 
 /// Deletes a range of bases from a map, also one that runs across the origin. OK applies the edit.
 class TDeleteDlg : public Dialog {
+    Q_OBJECT
+
 public:
     TFragmentParams FragmentParams;
     bool Accepted = false;

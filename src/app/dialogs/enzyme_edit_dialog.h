@@ -16,6 +16,8 @@ class EnzymeFiles;
 /// Edits the enzyme library line by line, in the sorted order in which Done writes it; an enzyme's place in that list
 /// is its number in the library that is loaded afterwards. Made for one use.
 class TEnzEditDlg : public Dialog {
+    Q_OBJECT
+
 public:
     /// Lists the enzymes that are loaded now.
     TEnzEditDlg(const EnzymeFiles& files, QWidget* parent);

@@ -64,6 +64,8 @@ const KindItem& KindItemOf(EndKindChoice kind) {
 /// The table of enzyme names. Space or Enter picks the name of the current cell, as a click does; moving on to
 /// another control clears the selection.
 class EnzymeGrid : public QTableWidget {
+    Q_OBJECT
+
 public:
     std::function<void(int, int)> Picked;
 
@@ -425,3 +427,5 @@ std::bitset<kMaxEnzymes + 1> TEnzSelectDlg::PickedEnzymes() const {
 }
 
 } // namespace korvitan
+
+#include "enzyme_select_dialog.moc"

@@ -24,6 +24,8 @@ class TMapBone;
 /// preparation does not set (the picked enzymes, the description, the kind and the two comparisons) stays as the last
 /// use left it.
 class TEnzSelectDlg : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TEnzSelectDlg(QWidget* parent);
 

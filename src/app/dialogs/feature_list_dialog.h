@@ -13,6 +13,8 @@ class TDrawObject;
 /// What the Site List and the Region List share. Edits hold however the dialog is left, so it has no Cancel; only the
 /// deletion of the features whose names were emptied waits for OK.
 class FeatureListDialog : public Dialog {
+    Q_OBJECT
+
 public:
     /// Makes the object's row the current one; the first row when it has none.
     void OpenAt(const TDrawObject* object);

@@ -27,6 +27,8 @@ struct ListColumn {
 /// The sites or the regions of a map, one to a row, and an empty last row for a new one. An edit changes the feature
 /// itself and shows on the map at once; the rows keep their order.
 class FeatureListModel : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

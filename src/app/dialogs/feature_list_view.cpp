@@ -21,6 +21,8 @@ constexpr int kCellPadding = 24;
 
 /// Makes the editors, and leaves it to the view to end an edit, except by Escape.
 class CellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
 public:
     CellDelegate(const FeatureListModel& model, QObject* parent) : QStyledItemDelegate(parent), Model_(model) {}
 
@@ -179,3 +181,5 @@ void FeatureListView::mousePressEvent(QMouseEvent* event) {
 }
 
 } // namespace korvitan
+
+#include "feature_list_view.moc"

@@ -9,6 +9,8 @@ class FeatureListModel;
 /// The table of a list of sites or regions. Typing starts an edit, Tab and Enter move on to the next cell, and a cell
 /// cannot be left while it holds a text that it does not take.
 class FeatureListView : public QTableView {
+    Q_OBJECT
+
 public:
     explicit FeatureListView(FeatureListModel& model);
 

@@ -17,6 +17,8 @@ class TMapBone;
 /// Finds the open reading frames of a map in the frames that the user chooses, and adds a region for each. The choice
 /// of frames stays from one use to the next; the length and the start codon return to 100 and ATG.
 class TFindORFDlg : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TFindORFDlg(QWidget* parent);
 

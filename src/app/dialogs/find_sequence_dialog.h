@@ -17,6 +17,8 @@ class TMapBone;
 /// Counts the matches of a subsequence in a map, and shows them on it as sites. The pattern, the count and the other
 /// entries stay from one use to the next; the count until the pattern is changed.
 class TFindSeqDlg : public Dialog {
+    Q_OBJECT
+
 public:
     static constexpr int kMaxPattern = 255;
     /// Up to so many sites are shown without a question.

@@ -17,6 +17,8 @@ class TMapBone;
 /// Asks where to insert a fragment into a map, and whether it is the sequence on the Clipboard or a run of unknown
 /// bases. The caller applies the edit that it accepted.
 class TInsertDlg : public Dialog {
+    Q_OBJECT
+
 public:
     TFragmentParams FragmentParams;
     bool Accepted = false;

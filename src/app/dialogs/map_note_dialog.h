@@ -17,6 +17,8 @@ class TMapBone;
 
 /// Edits what is noted about a map's clone, and on demand writes it into the map's notes box.
 class TMapNoteDlg : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TMapNoteDlg(QWidget* parent);
 

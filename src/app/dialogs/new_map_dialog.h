@@ -21,6 +21,8 @@ inline constexpr int kMaxScreenDiameter = 9'500;
 /// Asks for the name, size, shape and scale of a new map or of the current one. OK leaves them in
 /// Context().NewMapParams.
 class TNewMapDlg : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TNewMapDlg(QWidget* parent);
 

@@ -11,6 +11,8 @@ namespace korvitan {
 
 /// Chooses what happens when a sequence file is read.
 class TPrefDlg : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TPrefDlg(QWidget* parent);
 

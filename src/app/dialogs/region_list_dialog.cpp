@@ -54,6 +54,8 @@ std::vector<ListColumn> RegionColumns(const TMapBone& map) {
 }
 
 class RegionListModel : public FeatureListModel {
+    Q_OBJECT
+
 public:
     explicit RegionListModel(TMapBone& map) : FeatureListModel(map, map.Regions(), RegionColumns(map)) {}
 
@@ -78,3 +80,5 @@ TGeneTable::TGeneTable(TMapBone& map, QWidget* parent)
     : FeatureListDialog("Region List", "RegionList", std::make_unique<RegionListModel>(map), parent) {}
 
 } // namespace korvitan
+
+#include "region_list_dialog.moc"

@@ -8,6 +8,8 @@ class TMapBone;
 
 /// The regions of a map as a table, by their start.
 class TGeneTable : public FeatureListDialog {
+    Q_OBJECT
+
 public:
     TGeneTable(TMapBone& map, QWidget* parent);
 };

@@ -8,6 +8,8 @@ namespace korvitan {
 
 /// Asks for the thickness of regions, in pixels, and shows a bar of that height.
 class TGeneThickDlg : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TGeneThickDlg(QWidget* parent);
 

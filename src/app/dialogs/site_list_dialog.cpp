@@ -32,6 +32,8 @@ std::vector<ListColumn> SiteColumns(const TMapBone& map) {
 }
 
 class SiteListModel : public FeatureListModel {
+    Q_OBJECT
+
 public:
     explicit SiteListModel(TMapBone& map) : FeatureListModel(map, map.Sites(), SiteColumns(map)) {}
 
@@ -61,3 +63,5 @@ TSiteTable::TSiteTable(TMapBone& map, QWidget* parent)
     : FeatureListDialog("Site List", "SiteList", std::make_unique<SiteListModel>(map), parent) {}
 
 } // namespace korvitan
+
+#include "site_list_dialog.moc"

@@ -8,6 +8,8 @@ class TMapBone;
 
 /// The sites of a map as a table, by position. Those that the site search made cannot be edited.
 class TSiteTable : public FeatureListDialog {
+    Q_OBJECT
+
 public:
     TSiteTable(TMapBone& map, QWidget* parent);
 };

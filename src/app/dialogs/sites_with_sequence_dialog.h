@@ -11,6 +11,8 @@ namespace korvitan {
 
 /// The options of the restriction site summary with sequence.
 class TsitesSeqDlg : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TsitesSeqDlg(QWidget* parent);
 

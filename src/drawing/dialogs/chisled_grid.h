@@ -50,6 +50,8 @@ using TDragEvent = std::function<void(TCell& from, TCell& to)>;
 /// Rows of framed cells, which are chosen with the mouse or the arrow keys. The first press on new cells reports its
 /// cell without selecting it.
 class TtvCustomChisledGrid : public QWidget {
+    Q_OBJECT
+
 public:
     bool AllowSelection = true;
 

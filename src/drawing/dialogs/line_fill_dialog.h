@@ -13,6 +13,8 @@ class TDrawObject;
 
 /// The "Line and Fill" dialog. It edits the pen and brush of a sample, which the caller sets before and reads after.
 class TLineFillDlg : public Dialog {
+    Q_OBJECT
+
 public:
     explicit TLineFillDlg(QWidget* parent = nullptr);
 

@@ -15,6 +15,8 @@ struct NodeSides {
 
 /// The "Node type" dialog of a super line.
 class TNodeStatusForm : public Dialog {
+    Q_OBJECT
+
 public:
     TNodeStatusForm(const NodeType& type, NodeSides sides, QWidget* parent = nullptr);
 

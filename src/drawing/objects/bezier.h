@@ -8,6 +8,8 @@ namespace korvitan {
 /// Separate cubic pieces, each given by four nodes: its start, the start's control point, its end, and the end's
 /// control point. Nodes that are left over draw nothing.
 class TBezier : public TLine {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TBezier";
 

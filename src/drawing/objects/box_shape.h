@@ -6,6 +6,8 @@ namespace korvitan {
 
 /// A shape that has no nodes and fills its bounds. While it is stretched, the shape itself is the feedback.
 class BoxShape : public TLineObject {
+    Q_OBJECT
+
 protected:
     virtual void DrawShape(Canvas& canvas, const TRect& rect) const = 0;
 

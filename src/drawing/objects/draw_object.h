@@ -38,6 +38,8 @@ using TStretchFenceEvent = std::function<bool(Canvas&, const TDrawObject&, const
 ///
 /// Painting changes nothing. What an object derives from its other fields, it brings up to date in Layout().
 class TDrawObject : public TComponent {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TDrawObject";
     static constexpr int kDefaultHalfHandle = 3;

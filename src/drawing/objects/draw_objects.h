@@ -6,6 +6,8 @@ namespace korvitan {
 
 /// Holds draw objects as one component, which is how they travel on the clipboard.
 class TDrawObjects : public TComponent {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TDrawObjects";
 

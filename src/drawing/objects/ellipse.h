@@ -6,6 +6,8 @@ namespace korvitan {
 
 /// The ellipse that touches the four sides of its bounds.
 class TEllipse : public BoxShape {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TEllipse";
 

@@ -6,6 +6,8 @@ namespace korvitan {
 
 /// A freehand line through its nodes. Until its creation has finished, dragging its first handle draws it further.
 class TFreeLine : public TLineObject {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TFreeLine";
 

@@ -6,6 +6,8 @@ namespace korvitan {
 
 /// Straight segments from node to node. It is hit on its nodes and segments, not in the rest of its bounds.
 class TLine : public NodeLine {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TLine";
 

@@ -9,6 +9,8 @@ namespace korvitan {
 
 /// An object that grows part by part while it is being created.
 class TMultiPartObject : public TDrawObject {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TMultiPartObject";
 
@@ -20,6 +22,8 @@ public:
 /// A draw object with a path of nodes, which may be empty. Base of the shapes, and of everything else whose line and
 /// fill the user can choose.
 class TLineObject : public TMultiPartObject {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TLineObject";
 

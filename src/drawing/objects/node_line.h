@@ -7,6 +7,8 @@ namespace korvitan {
 /// A line that is reshaped by its nodes. Each has a handle, numbered from 1, in place of the eight stretch handles, and
 /// the bounds follow the path.
 class NodeLine : public TFreeLine {
+    Q_OBJECT
+
 public:
     void Reshape(TPoint delta, int handle) override;
     bool IntersectsRect(const TRect& rect) const override;

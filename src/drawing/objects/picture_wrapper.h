@@ -7,6 +7,8 @@ namespace korvitan {
 
 /// A bitmap, metafile or icon in a drawing, stretched to the object's bounds. The object's pen and brush play no part.
 class TPictureWrapper : public TDrawObject {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TPictureWrapper";
 

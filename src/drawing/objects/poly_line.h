@@ -6,6 +6,8 @@ namespace korvitan {
 
 /// A line whose last node is joined to its first, once it has been read. It is never filled.
 class TPolyLine : public TLine {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TPolyLine";
 

@@ -6,6 +6,8 @@ namespace korvitan {
 
 /// The rectangle of its bounds.
 class TRectangle : public BoxShape {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TRectangle";
 

@@ -6,6 +6,8 @@ namespace korvitan {
 
 /// A rectangle whose corners are the quarters of an ellipse.
 class TRoundRect : public BoxShape {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TRoundRect";
     static constexpr int kDefaultCornerSize = 20;

@@ -7,6 +7,8 @@ namespace korvitan {
 
 /// A bitmap at its natural size. It has no handles, and the bitmap itself follows the mouse while it is dragged.
 class TSpritelet : public TDrawObject {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TSpritelet";
 

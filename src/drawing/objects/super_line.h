@@ -20,6 +20,8 @@ struct NodeHandle {
 /// A path whose pieces are straight or curved, as the types of their two nodes say. A right click on a node sets its
 /// type. Dropping one end on the other closes the path, which is then filled.
 class TSuperLine : public NodeLine {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TSuperLine";
 

@@ -25,6 +25,8 @@ struct TDrawSurfaceOptions {
 /// Whatever changes the drawing calls Invalidate(); the operations of this class do so themselves. Modified is left to
 /// the caller unless an operation says otherwise.
 class TCustomDrawSurface : public ScrollView {
+    Q_OBJECT
+
 public:
     using ObjectTest = std::function<bool(const TDrawObject&)>;
     using MouseHandler = std::function<void(const MouseEvent&)>;

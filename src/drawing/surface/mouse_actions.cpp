@@ -7,6 +7,8 @@ namespace {
 
 /// The rubber band: it starts as a point, and one of its corners follows the mouse.
 class TSelectionRect : public TDrawObject {
+    Q_OBJECT
+
 public:
     TRect ApplyDrag(TRect rect, TPoint delta, int /*handle*/) const override {
         IncludePoint(rect, rect.TopLeft() + delta);
@@ -152,3 +154,5 @@ std::unique_ptr<MouseAction> BeginCreation(TDrawObject& object) {
 }
 
 } // namespace korvitan
+
+#include "mouse_actions.moc"

@@ -14,6 +14,8 @@ enum class Overflow { Middle, TopLeft };
 /// A window onto a plane that may reach above and left of its origin. The scroll bars' values are the coordinates of
 /// the window's top-left corner. Arrow keys do not scroll; they are left to the parent.
 class ScrollView : public QAbstractScrollArea {
+    Q_OBJECT
+
 public:
     static constexpr int kScrollStep = 16;
 

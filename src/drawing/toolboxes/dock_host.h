@@ -16,6 +16,8 @@ class TtvToolBox;
 ///     host->AddToolBox("Toolbar").AddButton(*openButton);
 ///     host->TopStrip().AddControl(*aboutButton);
 class DockHost : public QWidget {
+    Q_OBJECT
+
 public:
     /// Takes the client as its child.
     explicit DockHost(QWidget& client, QWidget* parent = nullptr);

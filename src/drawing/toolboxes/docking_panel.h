@@ -23,6 +23,8 @@ enum class TDockingOption {
 /// right edges). Each control stays as near to where it was put as it can without covering another or leaving the
 /// strip; one that finds no room in its row gets a new row for as long as the strip is too short.
 class TtvDockingPanel : public QWidget {
+    Q_OBJECT
+
 public:
     const TAutoDockOption Align;
     const int PanelId; ///< Never used again by the same host.

@@ -7,6 +7,8 @@ namespace korvitan {
 /// The outline that shows where a dragged tool box would land. It is a window of its own, so that it can leave the
 /// main window, cut to the shape of the outline, which needs no compositor.
 class DragFrame : public QWidget {
+    Q_OBJECT
+
 public:
     DragFrame();
 

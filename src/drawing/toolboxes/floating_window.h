@@ -12,6 +12,8 @@ class TtvToolBox;
 /// The small window of a tool box that has been torn off, with a caption strip and a close button of its own. It stays
 /// above its owner's window and leaves the keyboard focus there. Closing it, in whatever way, docks the box back.
 class TtvFloatingWindow : public QWidget {
+    Q_OBJECT
+
 public:
     /// Takes the box as its child and sizes itself round it.
     TtvFloatingWindow(TtvToolBox& box, QWidget& owner);

@@ -27,6 +27,8 @@ enum class TFloatOption { foShowExitButton };
 /// A line of tool buttons behind a grip, by which the user drags it into a docking panel, onto an edge of the host
 /// (where a new panel is made for it) or anywhere else (where it floats in a small window of its own).
 class TtvToolBox : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int kLineThickness = 32; ///< Of one row or column of buttons.
 

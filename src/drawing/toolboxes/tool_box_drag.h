@@ -24,6 +24,8 @@ struct DockTarget {
 /// Drags one tool box, docked or floating, with the left mouse button: a frame shows where the box would land, and
 /// the box itself moves when the button is released.
 class ToolBoxDrag : public QObject {
+    Q_OBJECT
+
 public:
     explicit ToolBoxDrag(TtvToolBox& box);
     ~ToolBoxDrag() override;

@@ -6,6 +6,8 @@
 namespace korvitan {
 
 class TBringToFront : public TNullTool {
+    Q_OBJECT
+
 public:
     explicit TBringToFront(QWidget* parent = nullptr) : TNullTool("TBringToFront", parent) {}
 
@@ -14,6 +16,8 @@ private:
 };
 
 class TSendToBack : public TNullTool {
+    Q_OBJECT
+
 public:
     explicit TSendToBack(QWidget* parent = nullptr) : TNullTool("TSendToBack", parent) {}
 
@@ -22,6 +26,8 @@ private:
 };
 
 class TUndo : public TNullTool {
+    Q_OBJECT
+
 public:
     explicit TUndo(QWidget* parent = nullptr) : TNullTool("TUndo", parent) {}
 
@@ -30,6 +36,8 @@ private:
 };
 
 class TRedo : public TNullTool {
+    Q_OBJECT
+
 public:
     explicit TRedo(QWidget* parent = nullptr) : TNullTool("TRedo", parent) {}
 
@@ -38,6 +46,8 @@ private:
 };
 
 class TCut : public TNullTool {
+    Q_OBJECT
+
 public:
     explicit TCut(QWidget* parent = nullptr) : TNullTool("TCut", parent) {}
 
@@ -46,6 +56,8 @@ private:
 };
 
 class TCopy : public TNullTool {
+    Q_OBJECT
+
 public:
     explicit TCopy(QWidget* parent = nullptr) : TNullTool("TCopy", parent) {}
 
@@ -54,6 +66,8 @@ private:
 };
 
 class TPaste : public TNullTool {
+    Q_OBJECT
+
 public:
     explicit TPaste(QWidget* parent = nullptr) : TNullTool("TPaste", parent) {}
 

@@ -7,6 +7,8 @@
 namespace korvitan {
 
 class TFileTool : public TNullTool {
+    Q_OBJECT
+
 public:
     QString FileExtension = "kvx"; ///< Of the documents that the dialog offers.
 
@@ -28,6 +30,8 @@ using TLoadEvent = std::function<void(const QString& fileName, LoadTarget& targe
 
 /// Opens, imports or places a file. It also works while there is no surface, if OnLoadObjects supplies one.
 class TOpen : public TFileTool {
+    Q_OBJECT
+
 public:
     TOpenMode OpenMode = TOpenMode::omOpen;
     TLoadEvent OnLoadObjects;
@@ -44,6 +48,8 @@ enum class TSaveType { stSaveAs, stSave };
 using TGetFormEvent = std::function<QWidget*()>;
 
 class TSave : public TFileTool {
+    Q_OBJECT
+
 public:
     TSaveType SaveType = TSaveType::stSaveAs;
     TGetFormEvent OnGetForm;

@@ -8,6 +8,8 @@ namespace korvitan {
 
 /// Prints the target surface's drawing on the printer that the user chooses.
 class TPrint : public TNullTool {
+    Q_OBJECT
+
 public:
     explicit TPrint(QWidget* parent = nullptr);
     ~TPrint() override;

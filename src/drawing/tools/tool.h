@@ -9,6 +9,8 @@ namespace korvitan {
 /// A tool button. With a template, it makes the next drag on a surface create a clone of it; without, it acts on the
 /// target surface when it is clicked. Buttons with the same GroupIndex other than 0 stay down one at a time.
 class TTool : public QToolButton {
+    Q_OBJECT
+
 public:
     bool InformClick = true;   ///< A click makes a tool that stays down the current tool of every surface.
     bool EffectDistant = true; ///< A click raises the tools of the group in other windows too.
@@ -65,6 +67,8 @@ private:
 
 /// A plain push button for a command.
 class TNullTool : public TTool {
+    Q_OBJECT
+
 public:
     explicit TNullTool(QWidget* parent = nullptr);
 
@@ -74,6 +78,8 @@ protected:
 
 /// The selection tool, in the group of the drawing tools.
 class TPointerTool : public TNullTool {
+    Q_OBJECT
+
 public:
     explicit TPointerTool(QWidget* parent = nullptr);
 

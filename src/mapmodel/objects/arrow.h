@@ -8,6 +8,8 @@ enum class ArrowType : int16_t { Arrow = 1, FatArrow = 2 };
 
 /// A straight arrow from the second node of a line to its first, with a filled head. Further nodes are not drawn.
 class TArrow : public TSuperLine {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TArrow";
 

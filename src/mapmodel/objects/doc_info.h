@@ -7,6 +7,8 @@ namespace korvitan {
 /// The invisible record at the front of a map document. It is never selected. It stores the map counter and the pane
 /// flag of the window that it lies in when it is written.
 class TDocInfo : public TDrawObject {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TDocInfo";
 

@@ -6,6 +6,8 @@ namespace korvitan {
 
 /// A broad, filled arrow. One that has no thickness yet takes the region thickness of the window that it is put into.
 class TFatArrow : public TArrow {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TFatArrow";
 

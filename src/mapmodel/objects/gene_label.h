@@ -8,6 +8,8 @@ class TGeneSeg;
 
 /// The name label of one region.
 class TGeneLabel : public TTextLabel {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TGeneLabel";
 

@@ -42,6 +42,8 @@ struct RegionReserved {
 /// A region of a map, such as a gene: a piece of a ring on a circular map, a bar on a linear one. A region that crosses
 /// the origin keeps its bases when its map becomes linear: it is then a bar at each end of the line.
 class TGeneSeg : public MapFeature {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TGeneSeg";
 

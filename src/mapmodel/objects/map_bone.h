@@ -28,6 +28,8 @@ struct FragmentRange {
 /// A map: the circle or line that stands for a molecule, with its sequence and notes. Its sites, regions and labels are
 /// separate objects of the same surface, which name it by its MapId.
 class TMapBone : public TLineObject {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TMapBone";
 

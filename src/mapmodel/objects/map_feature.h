@@ -13,6 +13,8 @@ inline constexpr int kShortestStoredText = 3;
 /// What sites and regions share: the map they lie on, and a copy of its geometry, by which they can be laid out and
 /// drawn even when that map is missing.
 class MapFeature : public TLineObject {
+    Q_OBJECT
+
 public:
     static constexpr size_t kMaxName = 20;
 

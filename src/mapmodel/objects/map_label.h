@@ -8,6 +8,8 @@ class TMapBone;
 
 /// One of a map's two title labels: its name or its size.
 class TMapLabel : public TTextLabel {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TMapLabel";
 

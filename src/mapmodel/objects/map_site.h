@@ -22,6 +22,8 @@ inline constexpr int kLinearLabelRise = 45;
 
 /// One position of a map: a tick, a label, and a line between them. Bounds is the label.
 class TMapSite : public MapFeature {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TMapSite";
 

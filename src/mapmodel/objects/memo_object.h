@@ -14,6 +14,8 @@ enum class MemoKind : int16_t { FreeNote = 0, MapNotes = 1 };
 /// editor exactly while it is on a surface. The editor shows only while the user types, which a click on a selected
 /// free note begins; it then has the keyboard focus, as a QPlainTextEdit.
 class TMemoObject : public TDrawObject {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TMemoObject";
 

@@ -13,6 +13,8 @@ class Canvas;
 
 /// The borderless editor of a note box. No key that is typed into it reaches the widgets around it.
 class NoteTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     /// The user pressed Escape or went on to another widget.
     std::function<void()> OnLeave;

@@ -17,6 +17,8 @@ inline constexpr int kLabelExtraHeight = 10;
 
 /// One line of text with its own font. Its bounds follow the text.
 class TTextLabel : public TDrawObject {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view kClassName = "TTextLabel";
     static constexpr size_t kMaxCaption = 50;

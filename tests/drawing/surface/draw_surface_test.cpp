@@ -192,14 +192,19 @@ TEST_F(DrawSurface, ScrollRequestWaitsForTheSizeOnTheScreen) {
     EXPECT_NEAR(later.VisibleRect().Center().Y, 1150, 1);
 }
 
+/// Asks for a new layout whenever it is laid out.
+class Restless : public TDrawObject {
+    Q_OBJECT
+
+public:
+    int Layouts = 0;
+    void Layout() override {
+        ++Layouts;
+        Invalidate();
+    }
+};
+
 TEST_F(DrawSurface, LaysOutOnceAlsoWhenTheLayoutInvalidates) {
-    struct Restless : TDrawObject {
-        int Layouts = 0;
-        void Layout() override {
-            ++Layouts;
-            Invalidate();
-        }
-    };
     const auto& object = Add<Restless>({0, 0, 10, 10});
     Surface.Invalidate();
     Screenshot(Surface);
@@ -214,12 +219,18 @@ TEST_F(DrawSurface, ReportsAFailingPaintOnce) {
     EXPECT_THAT(User.Messages, testing::ElementsAre("No ink"));
 }
 
+/// Counts the keys that reach it.
+class KeyCountingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    int Keys = 0;
+    void keyPressEvent(QKeyEvent* /*event*/) override { ++Keys; }
+    void keyReleaseEvent(QKeyEvent* /*event*/) override { ++Keys; }
+};
+
 TEST_F(DrawSurface, LeavesArrowKeysAndDeleteToItsWindow) {
-    struct Window : QWidget {
-        int Keys = 0;
-        void keyPressEvent(QKeyEvent* /*event*/) override { ++Keys; }
-        void keyReleaseEvent(QKeyEvent* /*event*/) override { ++Keys; }
-    } window;
+    KeyCountingWindow window;
     TDrawSurface inner(&window);
     inner.SetPageSize(5000, 5000);
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Delete})
@@ -230,3 +241,5 @@ TEST_F(DrawSurface, LeavesArrowKeysAndDeleteToItsWindow) {
 
 } // namespace
 } // namespace korvitan
+
+#include "draw_surface_test.moc"

@@ -14,6 +14,8 @@ using testing::HasSubstr;
 
 /// Draws far outside its bounds, at a place that does not depend on them.
 class Tick : public TDrawObject {
+    Q_OBJECT
+
     void Draw(Canvas& canvas) const override { canvas.Polyline({{20, 100}, {60, 100}}); }
 };
 
@@ -59,3 +61,5 @@ TEST_F(PictureExport, SaysWhyThereCanBeNoPicture) {
 
 } // namespace
 } // namespace korvitan
+
+#include "picture_export_test.moc"

@@ -237,12 +237,17 @@ TEST_F(MouseOnSurface, ShapeMadeAndStretchedWithTheMouseIsStoredAsSpelledOut) {
     EXPECT_EQ(saved(), document("78 00 73 00 40 01 e6 00"));
 }
 
+/// Keeps the context menu away when the right button goes down on it.
+class WithOwnMenu : public TDrawObject {
+    Q_OBJECT
+
+public:
+    int Releases = 0;
+    void MouseDown(const MouseEvent& /*event*/) override { Surface()->SuppressContextMenu(); }
+    void MouseUp(const MouseEvent& /*event*/) override { ++Releases; }
+};
+
 TEST_F(MouseOnSurface, RightButtonReachesTheObjectWhichMayKeepTheContextMenuAway) {
-    struct WithOwnMenu : TDrawObject {
-        int Releases = 0;
-        void MouseDown(const MouseEvent& /*event*/) override { Surface()->SuppressContextMenu(); }
-        void MouseUp(const MouseEvent& /*event*/) override { ++Releases; }
-    };
     const auto& object = Add<WithOwnMenu>({300, 100, 400, 200});
     int menus = 0;
     Surface.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -304,3 +309,5 @@ TEST_F(MouseOnSurface, SurvivesTheEndOfTheObjectThatIsBeingStretched) {
 
 } // namespace
 } // namespace korvitan
+
+#include "surface_mouse_test.moc"
