@@ -56,6 +56,7 @@ TEST_F(Documents, AnUnreadableFileLeavesNoWindowAndADamagedOneIsNotOverwritten) 
     Run("FileCloseItem");
     RunWithFile("FileOpenItem", "cut.kvx");
     EXPECT_EQ(Map().MapSize, 4923);
+    User.Files = {ScriptedPrompts::Cancel}; // Asked for a name, since the damaged document's is not taken.
     Run("FileSaveItem");
     EXPECT_EQ(ReadFile("cut.kvx"), damaged);
 }
@@ -65,6 +66,7 @@ TEST_F(Documents, TheCommandLineDocumentReplacesTheNewMapUnlessThatIsCancelled) 
     RunWithFile("FileSaveAsItem", "a.kvx");
     Run("FileCloseItem");
 
+    User.Dialogs.emplace_back(ScriptedPrompts::CancelDialog);
     OpenCommandLineFile(*Form, Folder.filePath("a.kvx"));
     EXPECT_THAT(Form->Children(), IsEmpty());
 
@@ -103,6 +105,7 @@ TEST_F(Documents, AChangedTextClosesOnYesOnlyWhenItWasSaved) {
     TextWindow().Editor().insertPlainText("ACGT");
 
     User.Answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+    User.Files = {ScriptedPrompts::Cancel};
     Run("FileCloseItem");
     EXPECT_THAT(User.Messages, ElementsAre("Data has changed, do you wish to save?"));
     RunWithFile("FileCloseItem", "no/such/folder.txt");

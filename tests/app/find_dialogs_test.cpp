@@ -55,6 +55,7 @@ TEST_F(FindSequenceDialog, CountsOnTheChosenStrandsAndShowsTheMatchesAcrossTheOr
 TEST_F(FindSequenceDialog, AsksBeforeShowingMoreThanFiftyAsCountedForTheMapAndStrandsAtHand) {
     const QByteArray fiftyOne = QByteArray(26, 'A') + QByteArray(25, 'T');
     const TMapBone& first = OpenSequence(fiftyOne);
+    User.Answers = {Answer::No};
     Run("FindSequence1", [](QDialog& dialog) {
         Type(dialog, "Edit1", "A");
         Click(dialog, "Button1");

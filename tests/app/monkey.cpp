@@ -249,9 +249,13 @@ std::optional<TColor> Monkey::ChooseColor(TColor /*initial*/) {
 }
 
 bool Monkey::ChoosePrinter(QPrinter& printer) {
-    if (OneIn(4))
-        PdfFiles.push_back(Folder_.filePath("printout.pdf"));
+    PdfFiles.push_back(OneIn(4) ? std::optional(Folder_.filePath("printout.pdf")) : Cancel);
     return ScriptedPrompts::ChoosePrinter(printer);
+}
+
+bool Monkey::SetUpPrinter(QPrinter& /*printer*/) {
+    // Confirming would change nothing that the monkey could see.
+    return false;
 }
 
 } // namespace korvitan

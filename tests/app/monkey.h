@@ -40,6 +40,7 @@ public:
     std::optional<TFont> ChooseFont(const TFont& initial) override;
     std::optional<TColor> ChooseColor(TColor initial) override;
     bool ChoosePrinter(QPrinter& printer) override;
+    bool SetUpPrinter(QPrinter& printer) override;
     bool Execute(QDialog& dialog) override;
 
 private:

@@ -13,23 +13,26 @@ namespace {
 class ToolBoxButtons : public EditingTest {
 protected:
     /// Clicks the button and says what the user was then asked: the title of a dialog, the kinds of file that a file
-    /// dialog offers, "font" or "printer"; empty when nothing.
+    /// dialog offers, "font" or "printer"; empty when nothing. One answer of each kind is queued, and the one taken
+    /// tells what was asked; the others are taken back.
     QString Asked(const char* buttonName) {
         QString asked;
         User.Dialogs.emplace_back([&](QDialog& dialog) { asked = dialog.windowTitle(); });
-        User.LastFileDialog = {.Title = "none"};
-        User.LastInitialFont = {.Name = "none"};
+        User.Files.push_back(ScriptedPrompts::Cancel);
+        User.Fonts.push_back(ScriptedPrompts::Cancel);
         User.PdfFiles.push_back(Folder.filePath("printed.pdf"));
 
         Click(*Form, buttonName);
         Settle();
-        if (User.LastFileDialog.Title != "none")
+        if (User.Files.empty())
             asked = User.LastFileDialog.Filter;
-        if (User.LastInitialFont.Name != "none")
+        if (User.Fonts.empty())
             asked = "font";
         if (User.PdfFiles.empty())
             asked = "printer";
         User.Dialogs.clear();
+        User.Files.clear();
+        User.Fonts.clear();
         User.PdfFiles.clear();
         return asked;
     }

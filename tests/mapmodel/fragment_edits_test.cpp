@@ -78,7 +78,7 @@ TEST_F(FragmentEdits, LinearizingMovesTheOriginAndTheBaseInFrontOfItBecomesTheLa
 
 TEST_F(FragmentEdits, LinearizingAsksForTheResidueWhenGivenNone) {
     AddSites({40});
-    User.Lines = {"1", "500"};
+    User.Lines = {"1", "500", ScriptedPrompts::Cancel};
     EXPECT_TRUE(LinearizeMap(Map, 0, true));
     EXPECT_TRUE(LinearizeMap(Map, 0, true));
     EXPECT_FALSE(LinearizeMap(Map, 0, true));
@@ -110,7 +110,8 @@ TEST_F(FragmentEdits, ARegionAcrossTheNewOriginIsSplitIntoTwoThatCoverExactlyIts
         TGeneSeg& region = AddRegion(map, "r", test.Before);
         region.Thickness = 7;
         region.ArrowStyle = Arrowhead::None;
-        User.Lines = {"1"}; // Asked for a cut at 0.
+        if (test.Cut == 0)
+            User.Lines = {"1"}; // Asked for a cut at 0.
         EXPECT_TRUE(LinearizeMap(map, test.Cut, true));
         EXPECT_EQ(Spans(map), test.After);
         for (const TGeneSeg& piece : map.Regions()) {
@@ -302,6 +303,7 @@ TEST_F(FragmentEdits, TurningACircleIntoALineAndBackKeepsItsSizeAndItsParts) {
     EXPECT_THAT(Sites(map), ElementsAre(Pair("25", 25)));
     EXPECT_THAT(Spans(map), ElementsAre(Span("r", 10, 20)));
 
+    User.Lines = {ScriptedPrompts::Cancel};
     EXPECT_FALSE(ToggleMapShape(map));
     EXPECT_TRUE(map.IsCircular());
 }

@@ -42,6 +42,7 @@ TEST(Dialog, StaysOpenUntilItsInputIsTaken) {
     EXPECT_TRUE(dialog.ShowModal());
     EXPECT_THAT(prompts.Messages, testing::ElementsAre("'α' is not a valid integer value", "Too small"));
     EXPECT_THAT(prompts.HelpTopics, testing::ElementsAre("sizes"));
+    prompts.Dialogs.emplace_back(ScriptedPrompts::CancelDialog);
     EXPECT_FALSE(dialog.ShowModal()) << "the last result lingers";
 }
 

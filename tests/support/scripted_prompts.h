@@ -9,18 +9,28 @@
 
 namespace korvitan {
 
-/// Stands in for the user while it lives. A test queues the answers; a prompt that finds its queue empty is cancelled
-/// (a question without Cancel is answered No).
+/// Stands in for the user while it lives. A test queues the answers, in the order in which the prompts come; a prompt
+/// that finds its queue empty fails the test, and so does an answer still queued when the prompts go. A cancel is
+/// queued like any answer: `Answer::Cancel`, `Cancel` in the queues of optionals, `CancelDialog` for a dialog.
 class ScriptedPrompts : public Prompts {
 public:
-    std::deque<Answer> Answers;
-    std::deque<QString> Lines;
-    std::deque<QString> Files;
-    std::deque<TFont> Fonts;
-    std::deque<TColor> Colors;
+    /// Queued where an optional is asked for: the user cancels that prompt.
+    static constexpr std::nullopt_t Cancel = std::nullopt;
 
-    /// Where the next print jobs go, as PDF.
-    std::deque<QString> PdfFiles;
+    /// Queued for a dialog: the user cancels it without touching it.
+    static void CancelDialog(QDialog& dialog);
+
+    std::deque<Answer> Answers;
+    std::deque<std::optional<QString>> Lines;
+    std::deque<std::optional<QString>> Files;
+    std::deque<std::optional<TFont>> Fonts;
+    std::deque<std::optional<TColor>> Colors;
+
+    /// Where the next print jobs go, as PDF; `Cancel` cancels the print dialog.
+    std::deque<std::optional<QString>> PdfFiles;
+
+    /// Whether the next page set-up dialogs are confirmed.
+    std::deque<bool> PageSetups;
 
     /// Each works the controls of the next dialog, which is really shown. A dialog left open is then cancelled.
     std::deque<std::function<void(QDialog&)>> Dialogs;

@@ -114,6 +114,7 @@ TEST_F(Tools, OpenReadsIntoTheSurfaceThatItsHandlerGives) {
     open.OnLoadObjects = [&](const QString&, LoadTarget& target, TOpenMode) { target = {&fresh, &Form}; };
 
     open.OpenMode = TOpenMode::omPlace;
+    User.Files = {ScriptedPrompts::Cancel};
     open.Click();
     EXPECT_TRUE(open.Cancelled);
     EXPECT_EQ(User.LastFileDialog.Title, "Place object");
@@ -135,6 +136,7 @@ TEST_F(Tools, FailureOfAButtonIsShown) {
 
 TEST_F(Tools, PrintsOnlyWhenTheDialogIsAccepted) {
     TPrint print;
+    User.PdfFiles = {ScriptedPrompts::Cancel};
     print.Click();
     EXPECT_THAT(Files(), IsEmpty());
     User.PdfFiles = {Path("a.pdf")};
