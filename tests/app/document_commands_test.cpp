@@ -56,7 +56,7 @@ TEST_F(Documents, AnUnreadableFileLeavesNoWindowAndADamagedOneIsNotOverwritten) 
     Run("FileCloseItem");
     RunWithFile("FileOpenItem", "cut.kvx");
     EXPECT_EQ(Map().MapSize, 4923);
-    User.Files = {ScriptedPrompts::Cancel}; // Asked for a name, since the damaged document's is not taken.
+    User.Files = {ScriptedPrompts::kCancel}; // Asked for a name, since the damaged document's is not taken.
     Run("FileSaveItem");
     EXPECT_EQ(ReadFile("cut.kvx"), damaged);
 }
@@ -105,7 +105,7 @@ TEST_F(Documents, AChangedTextClosesOnYesOnlyWhenItWasSaved) {
     TextWindow().Editor().insertPlainText("ACGT");
 
     User.Answers = {Answer::Yes, Answer::Yes, Answer::Yes};
-    User.Files = {ScriptedPrompts::Cancel};
+    User.Files = {ScriptedPrompts::kCancel};
     Run("FileCloseItem");
     EXPECT_THAT(User.Messages, ElementsAre("Data has changed, do you wish to save?"));
     RunWithFile("FileCloseItem", "no/such/folder.txt");

@@ -164,7 +164,7 @@ TEST_F(EditCommands, ABadResiduePastesNothing) {
     NewMap();
     Select({AddSite(Map(), "S", 400)});
     Run("Copy2");
-    User.Lines = {ScriptedPrompts::Cancel};
+    User.Lines = {ScriptedPrompts::kCancel};
     Run("PasteAt1");
     PasteAt("-1");
     PasteAt("10001");

@@ -121,7 +121,7 @@ TEST_F(FormatCommands, TheFontGoesToTheSelectionOrElseToWhatIsMadeLater) {
     EXPECT_EQ(note.Font().Size, 9);
     EXPECT_EQ(Surface().Font, large);
 
-    User.Fonts = {ScriptedPrompts::Cancel};
+    User.Fonts = {ScriptedPrompts::kCancel};
     Run("Font1");
     EXPECT_EQ(User.LastInitialFont, bold) << "confirming it must not shrink the note";
     EXPECT_EQ(site.SiteFont, bold) << "cancelled";

@@ -249,7 +249,7 @@ std::optional<TColor> Monkey::ChooseColor(TColor /*initial*/) {
 }
 
 bool Monkey::ChoosePrinter(QPrinter& printer) {
-    PdfFiles.push_back(OneIn(4) ? std::optional(Folder_.filePath("printout.pdf")) : Cancel);
+    PdfFiles.push_back(OneIn(4) ? std::optional(Folder_.filePath("printout.pdf")) : kCancel);
     return ScriptedPrompts::ChoosePrinter(printer);
 }
 

@@ -78,7 +78,7 @@ TEST_F(FragmentEdits, LinearizingMovesTheOriginAndTheBaseInFrontOfItBecomesTheLa
 
 TEST_F(FragmentEdits, LinearizingAsksForTheResidueWhenGivenNone) {
     AddSites({40});
-    User.Lines = {"1", "500", ScriptedPrompts::Cancel};
+    User.Lines = {"1", "500", ScriptedPrompts::kCancel};
     EXPECT_TRUE(LinearizeMap(Map, 0, true));
     EXPECT_TRUE(LinearizeMap(Map, 0, true));
     EXPECT_FALSE(LinearizeMap(Map, 0, true));
@@ -303,7 +303,7 @@ TEST_F(FragmentEdits, TurningACircleIntoALineAndBackKeepsItsSizeAndItsParts) {
     EXPECT_THAT(Sites(map), ElementsAre(Pair("25", 25)));
     EXPECT_THAT(Spans(map), ElementsAre(Span("r", 10, 20)));
 
-    User.Lines = {ScriptedPrompts::Cancel};
+    User.Lines = {ScriptedPrompts::kCancel};
     EXPECT_FALSE(ToggleMapShape(map));
     EXPECT_TRUE(map.IsCircular());
 }

@@ -38,7 +38,7 @@ TEST(ScriptedPrompts, AnAnswerNobodyAskedForFailsTheTest) {
 
 TEST(ScriptedPrompts, AScriptedCancelIsNoFailure) {
     ScriptedPrompts user;
-    user.Files = {ScriptedPrompts::Cancel};
+    user.Files = {ScriptedPrompts::kCancel};
     user.Answers = {Answer::Cancel};
     user.Dialogs = {ScriptedPrompts::CancelDialog};
     EXPECT_EQ(Prompt().ChooseFileToSave({}), std::nullopt);

@@ -11,11 +11,11 @@ namespace korvitan {
 
 /// Stands in for the user while it lives. A test queues the answers, in the order in which the prompts come; a prompt
 /// that finds its queue empty fails the test, and so does an answer still queued when the prompts go. A cancel is
-/// queued like any answer: `Answer::Cancel`, `Cancel` in the queues of optionals, `CancelDialog` for a dialog.
+/// queued like any answer: `Answer::Cancel`, `kCancel` in the queues of optionals, `CancelDialog` for a dialog.
 class ScriptedPrompts : public Prompts {
 public:
     /// Queued where an optional is asked for: the user cancels that prompt.
-    static constexpr std::nullopt_t Cancel = std::nullopt;
+    static constexpr std::nullopt_t kCancel = std::nullopt;
 
     /// Queued for a dialog: the user cancels it without touching it.
     static void CancelDialog(QDialog& dialog);
@@ -26,7 +26,7 @@ public:
     std::deque<std::optional<TFont>> Fonts;
     std::deque<std::optional<TColor>> Colors;
 
-    /// Where the next print jobs go, as PDF; `Cancel` cancels the print dialog.
+    /// Where the next print jobs go, as PDF; `kCancel` cancels the print dialog.
     std::deque<std::optional<QString>> PdfFiles;
 
     /// Whether the next page set-up dialogs are confirmed.

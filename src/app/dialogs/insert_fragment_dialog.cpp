@@ -35,7 +35,7 @@ TInsertDlg::TInsertDlg(QWidget* parent)
     SetContent(*this, {MapLabel_, Row({PlainLabel("Label1", "Insert BEFORE which base? "), Position_}), source,
                        KeepScale_, CreateButtons("MapFragments")});
 
-    connect(FromClipboard_, &QRadioButton::clicked, this, &TInsertDlg::r1Click);
+    connect(FromClipboard_, &QRadioButton::clicked, this, &TInsertDlg::FromClipboardClick);
     connect(Position_, &QLineEdit::textEdited, this, &TInsertDlg::Edit1Change);
 }
 
@@ -53,7 +53,7 @@ void TInsertDlg::FormShow(TMapBone& map, int proposedPosition) {
     Position_->selectAll();
 }
 
-void TInsertDlg::r1Click() {
+void TInsertDlg::FromClipboardClick() {
     const size_t length = SequenceFromClipboard().size();
     if (length > 0) {
         ClipboardLength_->setText(QString::number(length) + kBpSuffix);

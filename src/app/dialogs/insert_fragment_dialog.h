@@ -32,7 +32,7 @@ protected:
     bool OKBtnClick() override;
 
 private:
-    void r1Click();
+    void FromClipboardClick();
     void Edit1Change();
 
     QLabel* MapLabel_;

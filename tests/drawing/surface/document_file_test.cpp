@@ -114,7 +114,7 @@ TEST_F(DocumentFile, DamagedDocumentGivesItsSoundBeginningButNotItsName) {
     EXPECT_THAT(Surface.ObjectList(), SizeIs(2));
     EXPECT_EQ(linked, 2u);
 
-    User.Files = {ScriptedPrompts::Cancel}; // Asked for a name, since the damaged document's is not taken.
+    User.Files = {ScriptedPrompts::kCancel}; // Asked for a name, since the damaged document's is not taken.
     EXPECT_FALSE(SaveToFile(Surface, {}, &Form));
     EXPECT_EQ(ReadFile(Path("a.kvx")), damaged);
     EXPECT_EQ(ReadFile(Path("before.kvx")), "precious");
@@ -151,7 +151,7 @@ TEST_F(DocumentFile, NameGetsTheExtensionOnlyWhenItLacksIt) {
 TEST_F(DocumentFile, UnnamedDocumentAsksForANameAndBeforeReplacingAFile) {
     Surface.FileName = "Map1.TMP";
     Written("old.kvx", "precious");
-    User.Files = {ScriptedPrompts::Cancel};
+    User.Files = {ScriptedPrompts::kCancel};
     EXPECT_FALSE(SaveToFile(Surface, {}, &Form));
     EXPECT_EQ(User.LastFileDialog.Filter, "Map files|*.kvx|All Files(*.*)|*.*");
 
@@ -201,7 +201,7 @@ TEST_F(DocumentFile, ClosingGoesAheadOnlyWhenTheChangesAreSavedOrGivenUp) {
     EXPECT_FALSE(CloseQuery(Surface, &Form));
     EXPECT_THAT(User.Messages, ElementsAre("Would you like to save changes to Map1.tmp"));
     EXPECT_TRUE(CloseQuery(Surface, &Form));
-    User.Files = {ScriptedPrompts::Cancel};
+    User.Files = {ScriptedPrompts::kCancel};
     EXPECT_FALSE(CloseQuery(Surface, &Form)) << "no name chosen";
 
     User.Files = {Path("a.bmp"), Path("a")};

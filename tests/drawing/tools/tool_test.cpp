@@ -114,7 +114,7 @@ TEST_F(Tools, OpenReadsIntoTheSurfaceThatItsHandlerGives) {
     open.OnLoadObjects = [&](const QString&, LoadTarget& target, TOpenMode) { target = {&fresh, &Form}; };
 
     open.OpenMode = TOpenMode::omPlace;
-    User.Files = {ScriptedPrompts::Cancel};
+    User.Files = {ScriptedPrompts::kCancel};
     open.Click();
     EXPECT_TRUE(open.Cancelled);
     EXPECT_EQ(User.LastFileDialog.Title, "Place object");
@@ -136,7 +136,7 @@ TEST_F(Tools, FailureOfAButtonIsShown) {
 
 TEST_F(Tools, PrintsOnlyWhenTheDialogIsAccepted) {
     TPrint print;
-    User.PdfFiles = {ScriptedPrompts::Cancel};
+    User.PdfFiles = {ScriptedPrompts::kCancel};
     print.Click();
     EXPECT_THAT(Files(), IsEmpty());
     User.PdfFiles = {Path("a.pdf")};
