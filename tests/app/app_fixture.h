@@ -64,7 +64,7 @@ protected:
 
     /// The same, with the name chosen in the file dialog that the item opens.
     void RunWithFile(const char* itemName, const QString& name) {
-        User.Files.push_back(Folder.filePath(name));
+        User.Files.emplace_back(Folder.filePath(name));
         Run(itemName);
     }
 

@@ -20,7 +20,7 @@ constexpr auto kCounterClockwise = RegionDirection::CounterClockwise;
 class EditCommands : public EditingTest {
 protected:
     void PasteAt(const QString& residue) {
-        User.Lines.push_back(residue);
+        User.Lines.emplace_back(residue);
         Run("PasteAt1");
     }
 

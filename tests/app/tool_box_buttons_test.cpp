@@ -20,7 +20,7 @@ protected:
         User.Dialogs.emplace_back([&](QDialog& dialog) { asked = dialog.windowTitle(); });
         User.Files.push_back(ScriptedPrompts::kCancel);
         User.Fonts.push_back(ScriptedPrompts::kCancel);
-        User.PdfFiles.push_back(Folder.filePath("printed.pdf"));
+        User.PdfFiles.emplace_back(Folder.filePath("printed.pdf"));
 
         Click(*Form, buttonName);
         Settle();
