@@ -213,6 +213,17 @@ void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
     map.Invalidate();
 }
 
+bool SiteLabelTextsMeet(const TMapBone& map) {
+    Occupancy texts;
+    for (const TMapSite& site : map.Sites()) {
+        const TRect text = WithinLimit(site.TextArea());
+        if (texts.ShiftToFree(text, Occupancy::kDown) != 0)
+            return true;
+        texts.Take(text);
+    }
+    return false;
+}
+
 void ShareLabelTexts(const TMapBone& map) {
     const auto texts = std::make_shared<Occupancy>();
     for (TMapSite& site : map.Sites()) {

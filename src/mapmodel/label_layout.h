@@ -18,6 +18,9 @@ void ArrangeSiteLabels(TMapBone& map);
 /// Lays out one site of the map, with its label on the first free place from its standard one. No other label moves.
 void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map);
 
+/// Whether the texts of two of the map's site labels cover each other.
+bool SiteLabelTextsMeet(const TMapBone& map);
+
 /// Tells the sites of a linear map where the texts of their labels are now, so that no connector strikes through one.
 void ShareLabelTexts(const TMapBone& map);
 

@@ -65,8 +65,12 @@ void RefitRegions(TMapBone& map) {
         PlaceRegion(region);
         anyPlaced = true;
     }
-    if (!anyPlaced)
+    if (!anyPlaced) {
+        // A line of another length may have brought bars and labels onto each other.
+        if (!map.IsCircular() && RegionsCrowded(map))
+            ArrangeRegionsLinear(map);
         return;
+    }
     if (map.IsCircular())
         ArrangeRegionLabelsCircular(map);
     else
@@ -92,6 +96,8 @@ void StretchMapParts(TMapBone& map, const TRect& before) {
     else
         SlideSiteLabels(map);
     RefitRegions(map);
+    if (!map.IsCircular() && SiteLabelTextsMeet(map))
+        ArrangeSiteLabelsLinear(map);
 }
 
 } // namespace korvitan

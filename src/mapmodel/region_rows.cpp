@@ -4,6 +4,7 @@
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_label.h"
+#include "mapmodel/occupancy.h"
 #include "mapmodel/regions.h"
 
 #include <algorithm>
@@ -19,56 +20,146 @@ constexpr int kGapBelowTitles = 6;
 /// Rows that would begin deeper than this begin at the top again: coordinates are stored in 16 bits.
 constexpr int kDeepestRow = 15'000;
 
-/// Regions that move as one.
-struct Block {
-    TRect Box;      ///< Holds the regions and their labels.
-    int Length = 0; ///< Of their bars together.
-    Refs<TGeneSeg> Regions;
+/// A region of a block, and how far its label stands below its standard place.
+struct Member {
+    TGeneSeg* Region = nullptr;
+    int LabelDrop = 0;
 };
 
-Block BlockOf(TGeneSeg& region) {
-    return {UnionRect(region.Bounds, region.NameLabel ? region.NameLabel->Bounds : TRect{}),
-            region.Bounds.Width(),
-            {region}};
+/// Regions that go into one row together, with their labels.
+struct Block {
+    int Top = 0;
+    int Bottom = 0;
+    std::vector<std::pair<int, int>> Spans; ///< From left to right edge; apart from each other.
+    int Length = 0;                         ///< Of the bars together.
+    std::vector<Member> Members;
+
+    int Height() const { return Bottom - Top; }
+
+    /// Takes in what a member covers. The spans stay one when `whole`, so that nothing enters between them.
+    void Cover(const std::vector<TRect>& boxes, bool whole) {
+        for (const TRect& box : boxes) {
+            Top = Spans.empty() ? box.Top : std::min(Top, box.Top);
+            Bottom = Spans.empty() ? box.Bottom : std::max(Bottom, box.Bottom);
+            Spans.emplace_back(box.Left, box.Right);
+        }
+        std::ranges::sort(Spans);
+        std::vector<std::pair<int, int>> merged;
+        for (const auto& span : Spans) {
+            if (!merged.empty() && (whole || span.first < merged.back().second))
+                merged.back().second = std::max(merged.back().second, span.second);
+            else
+                merged.push_back(span);
+        }
+        Spans = std::move(merged);
+    }
+};
+
+TRect LabelOf(const Member& member) {
+    const TGeneLabel* label = member.Region->NameLabel;
+    return label ? label->Bounds.Moved({0, member.LabelDrop}) : TRect{};
+}
+
+/// The bars of the region and its label.
+std::vector<TRect> Footprint(const Member& member) {
+    std::vector<TRect> boxes = member.Region->PieceBounds();
+    if (member.Region->NameLabel)
+        boxes.push_back(LabelOf(member));
+    return boxes;
+}
+
+/// A region on its own, which may share a row with any other whose spans it does not meet. A region across the origin
+/// leaves free what lies between its pieces.
+Block Single(TGeneSeg& region) {
+    Block block{.Length = region.Bounds.Width(), .Members = {{&region}}};
+    block.Cover(Footprint(block.Members.front()), false);
+    return block;
+}
+
+bool IsFree(const Occupancy& taken, const TRect& rect) {
+    return taken.ShiftToFree(rect, Occupancy::kDown) == 0;
+}
+
+/// The label without the margin at its top, which may reach into the margin of the bar above it.
+TRect LabelCore(const TRect& label) {
+    return {label.Left, std::min(label.Top + kRegionLabelTuck, label.Bottom), label.Right, label.Bottom};
+}
+
+/// The regions of one lane, such as the segments of a joined feature, in one row from the first to the last. A label
+/// that would cover another, or a bar, goes down below them. A region whose bar would cover another's is left over.
+Block Lane(const Refs<TGeneSeg>& regions, std::vector<Block>& leftOver) {
+    Block lane;
+    Occupancy taken;
+    for (TGeneSeg& region : regions) {
+        const std::vector<TRect> bars = region.PieceBounds();
+        if (std::ranges::any_of(bars, [&](const TRect& bar) { return !IsFree(taken, bar); })) {
+            leftOver.push_back(Single(region));
+            continue;
+        }
+        for (const TRect& bar : bars)
+            taken.Take(bar);
+        lane.Members.push_back({&region});
+        lane.Length += region.Bounds.Width();
+    }
+    for (Member& member : lane.Members) {
+        if (!member.Region->NameLabel)
+            continue;
+        member.LabelDrop = taken.ShiftToFree(LabelCore(LabelOf(member)), Occupancy::kDown);
+        taken.Take(LabelCore(LabelOf(member)));
+    }
+    for (const Member& member : lane.Members)
+        lane.Cover(Footprint(member), true);
+    return lane;
 }
 
 /// Blocks side by side.
-struct Row {
+class Row {
+public:
     int Height = 0;
-    std::map<int, const Block*> ByRightEdge;
 
-    bool HasRoomFor(const TRect& box) const {
-        const auto next = ByRightEdge.upper_bound(box.Left);
-        return next == ByRightEdge.end() || next->second->Box.Left >= box.Right;
+    bool HasRoomFor(const Block& block) const {
+        return std::ranges::all_of(block.Spans, [&](const auto& span) {
+            const auto next = Taken_.upper_bound(span.first);
+            return next == Taken_.end() || next->second >= span.second;
+        });
     }
+
+    void Take(const Block& block) {
+        for (const auto& [left, right] : block.Spans)
+            Taken_[right] = left;
+        Height = std::max(Height, block.Height());
+        Blocks.push_back(&block);
+    }
+
+    std::vector<const Block*> Blocks;
+
+private:
+    std::map<int, int> Taken_; ///< The left edges of the spans in the row, by their right edges.
 };
 
-/// Puts each block, the longest first, into the first row that has room for it, and returns them all as one.
-Block StackInRows(std::vector<Block> blocks, int top) {
+/// Puts each block, the longest first, into the first row that has room for it, and moves the rows below each other.
+void StackInRows(std::vector<Block>& blocks, int top) {
     std::ranges::stable_sort(blocks, std::greater(), [](const Block& block) { return block.Length; });
     std::vector<Row> rows;
     for (const Block& block : blocks) {
-        auto row = std::ranges::find_if(rows, [&](const Row& candidate) { return candidate.HasRoomFor(block.Box); });
+        auto row = std::ranges::find_if(rows, [&](const Row& candidate) { return candidate.HasRoomFor(block); });
         if (row == rows.end())
             row = rows.emplace(row);
-        row->Height = std::max(row->Height, block.Box.Height());
-        row->ByRightEdge[block.Box.Right] = &block;
+        row->Take(block);
     }
 
-    Block all;
     int depth = 0;
     for (const Row& row : rows) {
-        for (const auto& [right, block] : row.ByRightEdge) {
-            const int down = top + depth - block->Box.Top;
-            for (TGeneSeg& region : block->Regions)
-                region.MoveToRow(down);
-            all.Box = UnionRect(all.Box, block->Box.Moved({0, down}));
-            all.Length += block->Length;
-            all.Regions.insert(all.Regions.end(), block->Regions.begin(), block->Regions.end());
+        for (const Block* block : row.Blocks) {
+            const int down = top + depth - block->Top;
+            for (const Member& member : block->Members) {
+                member.Region->MoveToRow(down);
+                if (member.Region->NameLabel)
+                    member.Region->NameLabel->Bounds.Move({0, member.LabelDrop});
+            }
         }
         depth = (depth + row.Height + kGap) % kDeepestRow;
     }
-    return all;
 }
 
 int FirstRowTop(const TMapBone& map) {
@@ -85,19 +176,37 @@ int FirstRowTop(const TMapBone& map) {
 } // namespace
 
 void ArrangeRegionsLinear(TMapBone& map) {
-    // Regions of one offset, such as the segments of a joined feature, stay together.
-    std::map<int, std::vector<Block>> lanes;
+    // Regions of one offset other than the map's own, such as the segments of a joined feature, stay together.
+    std::map<int, Refs<TGeneSeg>> lanes;
+    std::vector<Block> blocks;
     for (TGeneSeg& region : map.Regions()) {
         PlaceRegion(region);
-        lanes[region.Offset].push_back(BlockOf(region));
+        if (region.Offset == 0)
+            blocks.push_back(Single(region));
+        else
+            lanes[region.Offset].emplace_back(region);
     }
-    const int top = FirstRowTop(map);
-    std::vector<Block> stacked;
-    stacked.reserve(lanes.size());
-    for (auto& [offset, lane] : lanes)
-        stacked.push_back(StackInRows(std::move(lane), top));
-    StackInRows(std::move(stacked), top);
+    for (auto& [offset, lane] : lanes) {
+        std::ranges::stable_sort(lane, {}, [](const TGeneSeg& region) { return region.Bounds.Left; });
+        Block whole = Lane(lane, blocks);
+        blocks.push_back(std::move(whole));
+    }
+    StackInRows(blocks, FirstRowTop(map));
     map.Surface()->Modified = true;
+}
+
+bool RegionsCrowded(const TMapBone& map) {
+    Occupancy taken;
+    for (const TGeneSeg& region : map.Regions()) {
+        std::vector<TRect> covers = region.PieceBounds();
+        if (region.NameLabel)
+            covers.push_back(LabelCore(region.NameLabel->Bounds));
+        if (std::ranges::any_of(covers, [&](const TRect& cover) { return !IsFree(taken, cover); }))
+            return true;
+        for (const TRect& cover : covers)
+            taken.Take(cover);
+    }
+    return false;
 }
 
 } // namespace korvitan

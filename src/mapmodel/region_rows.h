@@ -6,6 +6,12 @@ namespace korvitan {
 class TMapBone;
 
 /// Stacks the regions of a linear map in rows below the line, so that no bar or label covers another, or a title label.
+/// Regions of one Offset other than 0, such as the segments of a joined feature, share a row, and those of their labels
+/// that would cover each other stand one below the other under it. Rows are filled from the top, the longest first.
 void ArrangeRegionsLinear(TMapBone& map);
+
+/// Whether a bar or a label of a region on a linear map covers another's. Rows begin below the title labels and the
+/// site labels stand above the line, so that a change of the line's length brings regions onto nothing else.
+bool RegionsCrowded(const TMapBone& map);
 
 } // namespace korvitan

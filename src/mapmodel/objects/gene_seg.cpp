@@ -23,7 +23,6 @@ constexpr int kUnplacedTop = -1000;
 constexpr int kLabelGapInside = 12;
 constexpr int kLabelGapBeside = 5;
 constexpr int kLabelDrop = 8;
-constexpr int kLabelTuck = 4; ///< By so much the margins of a bar and of the label below it may overlap.
 
 /// The part of a mouse movement that leads away from the centre of a circular map, at a fraction of its size.
 int Outwards(TPoint movement, double fraction) {
@@ -46,9 +45,14 @@ TPoint LabelCornerAtBar(const TGeneSeg& region, int captionWidth) {
     const TRect& bar = region.Bounds;
     if (region.LabelPlacement == RegionLabelPlacement::Beside)
         return {bar.Right + kLabelGapBeside, bar.Top};
-    const int middle = region.Wraps() ? region.XOf(Round(region.Middle())) : bar.Center().X;
-    return {middle - captionWidth / 2 - kLabelTextOffsetX,
-            std::max(bar.Top + region.Thickness + kLabelDrop, bar.Bottom - kLabelTuck)};
+    const int top = std::max(bar.Top + region.Thickness + kLabelDrop, bar.Bottom - kRegionLabelTuck);
+    if (!region.Wraps())
+        return {bar.Center().X - captionWidth / 2 - kLabelTextOffsetX, top};
+
+    // Below the middle of its bases, and like its pieces within the line.
+    const TRect& line = region.MapLineRect;
+    const int left = region.XOf(Round(region.Middle())) - captionWidth / 2 - kLabelTextOffsetX;
+    return {std::clamp(left, line.Left, std::max(line.Left, line.Right - captionWidth - kLabelExtraWidth)), top};
 }
 
 } // namespace
@@ -157,7 +161,27 @@ std::vector<RegionBar> TGeneSeg::Bars() const {
     };
     if (!Wraps())
         return {bar(StartPos, EndPos)};
-    return {bar(StartPos, rightwards ? MapSize : 0), bar(rightwards ? 0 : MapSize, EndPos)};
+
+    // The piece with the head begins at an end of the line; when it is shorter than the head, the head grows into the
+    // line rather than out of it.
+    RegionBar last = bar(rightwards ? 0 : MapSize, EndPos);
+    const int sign = rightwards ? 1 : -1;
+    if (HasHead() && (last.ToX - last.FromX) * sign < kShortestHead)
+        last.ToX = last.FromX + sign * kShortestHead;
+    return {bar(StartPos, rightwards ? MapSize : 0), last};
+}
+
+std::vector<TRect> TGeneSeg::PieceBounds() const {
+    if (OnCircularMap())
+        return {Bounds};
+    // Where the bars were moved since the last layout, the pieces go with them.
+    std::vector<TRect> pieces;
+    TRect all;
+    for (const RegionBar& bar : Bars())
+        all = UnionRect(all, pieces.emplace_back(bar.Bounds()));
+    for (TRect& piece : pieces)
+        piece.Move({0, Bounds.Top - all.Top});
+    return pieces;
 }
 
 int TGeneSeg::HitTest(TPoint point) const {

@@ -8,6 +8,9 @@ namespace korvitan {
 
 class TGeneLabel;
 
+/// By so much the top margin of a region's label on a linear map may reach into the margin of a bar above it.
+inline constexpr int kRegionLabelTuck = 4;
+
 enum class RegionDirection : int16_t { Clockwise = 0, CounterClockwise = 1 };
 
 enum class Arrowhead : int16_t { None = 0, AtEnd = 5 };
@@ -100,6 +103,10 @@ public:
 
     /// The shape that the region has on a circular map.
     RegionRing Ring() const;
+
+    /// On a linear map, what each piece of the bar covers: one, or one at each end of the line for a region across the
+    /// origin. Bounds hold them all.
+    std::vector<TRect> PieceBounds() const;
 
 protected:
     void Draw(Canvas& canvas) const override;
