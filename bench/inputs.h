@@ -14,4 +14,8 @@ const EnzymeTable& DefaultEnzymes();
 /// Uniformly random bases, the same in every run.
 std::string RandomSequence(std::size_t length);
 
+/// A linear GenBank record of random bases with `transcripts` joined features of five exons each, which overlap like
+/// the transcripts of a few genes, on both strands.
+std::string TranscriptRecord(int length, int transcripts);
+
 } // namespace korvitan

@@ -67,6 +67,25 @@ void OpenSequence(benchmark::State& state) {
 }
 BENCHMARK(OpenSequence)->Arg(5'000)->Arg(kMaxSequenceLength);
 
+/// From the text of a linear record with 30 joined features to the first picture of its map, with unique cutters.
+void OpenTranscripts(benchmark::State& state) {
+    constexpr int kTranscripts = 30;
+    const DefaultContext context;
+    const std::string text = TranscriptRecord(static_cast<int>(state.range(0)), kTranscripts);
+    for ([[maybe_unused]] auto iteration : state) {
+        std::istringstream file(text);
+        std::istringstream fileAgain(text);
+        const SequenceEntry entry = ReadSequenceFile(file, "transcripts.gb");
+        BareMapWindow window;
+        TMapBone& map = window.NewMapOf(MapShape::Linear, entry.Sequence);
+        ImportSequenceFeatures(map, ReadFeatureTable(fileAgain, entry.Format, map.MapSize));
+        RunSiteSearch(map);
+        ShowEnzymeSites(map, true);
+        Paint(window.Surface);
+    }
+}
+BENCHMARK(OpenTranscripts)->Arg(40'000);
+
 /// Replacing and stacking the sites of a map.
 void ShowSites(benchmark::State& state, MapShape shape) {
     const DefaultContext context;
