@@ -29,32 +29,37 @@ std::string RandomSequence(std::size_t length) {
     return sequence;
 }
 
+std::string GenBankRecord(int length, std::string_view topology, std::string_view featureLines) {
+    constexpr int kBasesPerLine = 60;
+    std::ostringstream text;
+    text << "LOCUS       RANDOM " << length << " bp DNA " << topology << "\n";
+    text << "FEATURES             Location/Qualifiers\n" << featureLines << "ORIGIN\n";
+    const std::string bases = RandomSequence(length);
+    for (int start = 0; start < length; start += kBasesPerLine)
+        text << start + 1 << ' ' << bases.substr(start, kBasesPerLine) << '\n';
+    text << "//\n";
+    return text.str();
+}
+
 std::string TranscriptRecord(int length, int transcripts) {
     constexpr int kExons = 5;
     constexpr int kTranscriptsPerGene = 3;
-    constexpr int kBasesPerLine = 60;
     const int geneLength = length * kTranscriptsPerGene / std::max(transcripts, 1);
-    std::ostringstream text;
-    text << "LOCUS       TRANSCRIPTS " << length << " bp DNA linear\nFEATURES             Location/Qualifiers\n";
+    const int exon = geneLength / (2 * kExons);
+    std::ostringstream features;
     for (int i = 0; i < transcripts; ++i) {
         const int gene = i / kTranscriptsPerGene;
         const int variant = i % kTranscriptsPerGene;
-        const int exon = geneLength / (2 * kExons);
         std::ostringstream location;
         for (int e = 0; e < kExons; ++e) {
             const int start = gene * geneLength + 2 * e * exon + variant * exon / 4 + 1;
             location << (e > 0 ? "," : "") << start << ".." << std::min(start + exon / 2, length);
         }
         const bool reverse = gene % 2 != 0;
-        text << "     mRNA            " << (reverse ? "complement(join(" : "join(") << location.str()
-             << (reverse ? "))" : ")") << "\n                     /gene=\"gene\"\n";
+        features << "     mRNA            " << (reverse ? "complement(join(" : "join(") << location.str()
+                 << (reverse ? "))" : ")") << "\n                     /gene=\"gene\"\n";
     }
-    text << "ORIGIN\n";
-    const std::string bases = RandomSequence(length);
-    for (int start = 0; start < length; start += kBasesPerLine)
-        text << start + 1 << ' ' << bases.substr(start, kBasesPerLine) << '\n';
-    text << "//\n";
-    return text.str();
+    return GenBankRecord(length, "linear", features.str());
 }
 
 } // namespace korvitan

@@ -18,17 +18,11 @@ struct DefaultContext : MapContext {
 
 /// With a gene in every thousand bases.
 std::string GenBankText(int length) {
-    constexpr int kBasesPerLine = 60;
-    std::ostringstream text;
-    text << "LOCUS       RANDOM " << length << " bp DNA circular\nFEATURES             Location/Qualifiers\n";
+    std::ostringstream features;
     for (int start = 1; start + 800 <= length; start += 1000)
-        text << "     CDS             " << start << ".." << start + 800 << "\n                     /gene=\"gene\"\n";
-    text << "ORIGIN\n";
-    const std::string bases = RandomSequence(length);
-    for (int start = 0; start < length; start += kBasesPerLine)
-        text << start + 1 << ' ' << bases.substr(start, kBasesPerLine) << '\n';
-    text << "//\n";
-    return text.str();
+        features << "     CDS             " << start << ".." << start + 800
+                 << "\n                     /gene=\"gene\"\n";
+    return GenBankRecord(length, "circular", features.str());
 }
 
 /// Shows that many of the cuts in the longest sequence, evenly spread.
@@ -50,39 +44,30 @@ void Paint(TDrawSurface& surface) {
 }
 
 /// From the text of a file to the first picture of its map, with features and unique cutters.
-void OpenSequence(benchmark::State& state) {
+void OpenRecord(benchmark::State& state, const std::string& text, MapShape shape) {
     const DefaultContext context;
-    const std::string text = GenBankText(static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto iteration : state) {
         std::istringstream file(text);
         std::istringstream fileAgain(text);
         const SequenceEntry entry = ReadSequenceFile(file, "random.seq");
         BareMapWindow window;
-        TMapBone& map = window.NewMapOf(MapShape::Circular, entry.Sequence);
+        TMapBone& map = window.NewMapOf(shape, entry.Sequence);
         ImportSequenceFeatures(map, ReadFeatureTable(fileAgain, entry.Format, map.MapSize));
         RunSiteSearch(map);
         ShowEnzymeSites(map, true);
         Paint(window.Surface);
     }
 }
+
+void OpenSequence(benchmark::State& state) {
+    OpenRecord(state, GenBankText(static_cast<int>(state.range(0))), MapShape::Circular);
+}
 BENCHMARK(OpenSequence)->Arg(5'000)->Arg(kMaxSequenceLength);
 
-/// From the text of a linear record with 30 joined features to the first picture of its map, with unique cutters.
+/// A linear record with 30 joined features.
 void OpenTranscripts(benchmark::State& state) {
     constexpr int kTranscripts = 30;
-    const DefaultContext context;
-    const std::string text = TranscriptRecord(static_cast<int>(state.range(0)), kTranscripts);
-    for ([[maybe_unused]] auto iteration : state) {
-        std::istringstream file(text);
-        std::istringstream fileAgain(text);
-        const SequenceEntry entry = ReadSequenceFile(file, "transcripts.gb");
-        BareMapWindow window;
-        TMapBone& map = window.NewMapOf(MapShape::Linear, entry.Sequence);
-        ImportSequenceFeatures(map, ReadFeatureTable(fileAgain, entry.Format, map.MapSize));
-        RunSiteSearch(map);
-        ShowEnzymeSites(map, true);
-        Paint(window.Surface);
-    }
+    OpenRecord(state, TranscriptRecord(static_cast<int>(state.range(0)), kTranscripts), MapShape::Linear);
 }
 BENCHMARK(OpenTranscripts)->Arg(40'000);
 
