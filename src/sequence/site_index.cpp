@@ -23,30 +23,16 @@ enum Demand : uint8_t {
     kIsC = 2,
     kIsG = 4,
     kIsT = 8,
-    kIsPurine = 16,
-    kIsPyrimidine = 32,
-    kIsN = 64,
-    kIsNotN = 128,
+    kIsUncertain = 16,
 };
 
-/// An N demands nothing. The other legal bases demand an N, and what is no base demands the impossible.
-constexpr std::pair<char, uint8_t> kDemands[] = {
-    {'A', kIsA},
-    {'C', kIsC},
-    {'G', kIsG},
-    {'T', kIsT},
-    {'N', 0},
-    {'R', kIsPurine},
-    {'P', kIsPurine | kIsNotN},
-    {'Y', kIsPyrimidine},
-    {'Q', kIsPyrimidine | kIsNotN},
-};
-
+/// The demands that a site letter fails: all but those of the bases that it stands for, and of an uncertain letter when
+/// it is N.
 uint8_t UnmetDemands(char siteLetter) {
-    unsigned met = siteLetter == 'N' ? kIsN : 0;
-    for (const auto& [sequenceLetter, demands] : kDemands)
-        if (BaseMatches(siteLetter, sequenceLetter))
-            met |= demands;
+    unsigned met = siteLetter == 'N' ? kIsUncertain : 0;
+    for (const char base : {'A', 'C', 'G', 'T'})
+        if (BaseMatches(siteLetter, base))
+            met |= LetterDemands(base);
     return static_cast<uint8_t>(~met);
 }
 
@@ -79,10 +65,9 @@ std::vector<int> ExpandSiteKey(std::string site) {
 } // namespace
 
 uint8_t LetterDemands(char sequenceLetter) {
-    for (const auto& [letter, demands] : kDemands)
-        if (letter == UpCaseBase(sequenceLetter))
-            return demands;
-    return IsLegalBase(sequenceLetter) ? kIsN : kIsN | kIsNotN;
+    constexpr Demand kBaseDemands[] = {kIsA, kIsT, kIsC, kIsG}; // In the order of BaseIndex.
+    const int base = BaseIndex(sequenceLetter);
+    return base == kUnknownBase ? kIsUncertain : kBaseDemands[base];
 }
 
 SiteIndex::SiteIndex(const EnzymeTable& enzymes) {

@@ -14,8 +14,10 @@ namespace korvitan {
 /// The letters of a site by which it is hashed.
 inline constexpr int kKeyLength = 6;
 
-/// What a sequence letter asks of a site letter, a bit for each demand. BaseMatches holds exactly when the site letter
-/// meets them all, which lets many places be compared at once.
+/// What a sequence letter asks of a site letter, a bit for each demand, so that many places can be compared at once. A,
+/// C, G and T, in either case, ask for a site letter that stands for them; any other letter (an N of a gap, another
+/// IUPAC letter, a mark) asks for the site letter N, because it may stand for a base that the site does not allow. So
+/// every place of a site is compared as the key is.
 uint8_t LetterDemands(char sequenceLetter);
 
 /// One enzyme's site as it reads along the top strand, when it lies on that strand or on the other.

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace korvitan {
@@ -31,8 +32,8 @@ std::string RandomText(std::mt19937& random, std::string_view letters, std::size
 bool SiteStartsAt(std::string_view site, std::string_view sequence, std::size_t start) {
     for (std::size_t place = 0; place < site.size(); ++place) {
         const char base = sequence[(start + place) % sequence.size()];
-        const bool matches =
-            place < 6 && BaseIndex(base) == kUnknownBase ? site[place] == 'N' : BaseMatches(site[place], base);
+        // A letter other than A, C, G and T may be any base, so only the site letter N can be sure to match it.
+        const bool matches = BaseIndex(base) == kUnknownBase ? site[place] == 'N' : BaseMatches(site[place], base);
         if (!matches)
             return false;
     }
@@ -62,6 +63,15 @@ std::vector<TCutEntry> PlainScan(const EnzymeTable& enzymes, std::string_view se
     }
     std::ranges::stable_sort(cuts, {}, &TCutEntry::Position);
     return cuts;
+}
+
+/// Stretches of bases between runs of N, as a record with gaps in its sequence has them.
+std::string GappedText(std::mt19937& random, std::size_t length) {
+    std::string text;
+    while (text.size() < length)
+        text += RandomText(random, "ACGT", random() % 40) + std::string(1 + random() % 30, 'N');
+    text.resize(length);
+    return text;
 }
 
 TEST(SiteSearch, FindsTheKnownCutsOfTheExampleVector) {
@@ -96,24 +106,37 @@ TEST(SiteSearch, AgreesWithAPlainScan) {
         enzymes.Add({"Odd", site, static_cast<int>(random() % 60) - 30, static_cast<int>(random() % 60) - 30});
     }
     const SiteIndex index(enzymes);
-    for (const std::string_view letters : {"ACGT", "ACGTacgtACGTacgtACGTacgtACGTacgtNnRyMBPq-U"}) {
+    const std::function<std::string(std::size_t)> kinds[] = {
+        [&](std::size_t length) { return RandomText(random, "ACGT", length); },
+        [&](std::size_t length) { return RandomText(random, "ACGTacgtACGTacgtACGTacgtACGTacgtNnRyMBPq-U", length); },
+        [&](std::size_t length) { return RandomText(random, "ACGTNRYMKSWBDHVnrymkswbdhvPQ", length); },
+        [&](std::size_t length) { return GappedText(random, length); },
+    };
+    for (const auto& kind : kinds) {
         for (const MapShape shape : {MapShape::Circular, MapShape::Linear}) {
             for (const std::size_t length : {1, 2, 5, 7, 12, 19, 21, 22, 23, 50, 51, 52, 53, 2000}) {
-                const std::string sequence = RandomText(random, letters, length);
+                const std::string sequence = kind(length);
                 ASSERT_EQ(SearchSites(index, sequence, shape).Entries, PlainScan(enzymes, sequence, shape)) << sequence;
             }
         }
     }
 }
 
-TEST(SiteSearch, ComparesTheTailOfASiteExactlyAsBaseMatchesDoes) {
+TEST(SiteSearch, ComparesEveryPlaceOfASiteAlike) {
     for (const char siteLetter : kLegalBases.substr(0, kLegalBases.size() / 2)) {
-        const SiteIndex index(LoadEnzymeLibrary(std::string("Long,AAAAAC") + siteLetter + ",1,1").Enzymes);
-        for (int code = 0; code < 256; ++code) {
-            const char letter = static_cast<char>(code);
-            EXPECT_EQ(SearchSites(index, std::string("AAAAAC") + letter, MapShape::Linear).CutCount(1),
-                      BaseMatches(siteLetter, letter))
-                << siteLetter << " against " << code;
+        for (const std::size_t place : {0, 3, 6, 9}) {
+            std::string site(10, 'C');
+            site[place] = siteLetter;
+            const SiteIndex index(LoadEnzymeLibrary("Any," + site + ",1,1").Enzymes);
+            for (int code = 0; code < 256; ++code) {
+                const char letter = static_cast<char>(code);
+                std::string sequence(10, 'C');
+                sequence[place] = letter;
+                const bool matches =
+                    BaseIndex(letter) == kUnknownBase ? siteLetter == 'N' : BaseMatches(siteLetter, letter);
+                EXPECT_EQ(SearchSites(index, sequence, MapShape::Linear).CutCount(1), matches)
+                    << siteLetter << " at " << place << " against " << code;
+            }
         }
     }
 }
@@ -145,6 +168,11 @@ TEST(SiteSearch, HandlesStrandsEndsAndUnknownBases) {
         {"only the middle base breaks the palindrome", "MlyI,GAGTC,10,10", "AAAAAAAGACTCAA", Linear, {3}},
         {"mixed case is still a palindrome", "EcoRI,GAAttc,1,5", "AGAATTCA", Linear, {3}},
         {"N is no A", "DraI,TTTAAA,3,3", "CTTTNNNC", Linear, {}},
+        {"a gap is no base behind the key", "BsaBI,GATNNNNATC,5,5", "AAGATNNNNNNNNNNAA", Linear, {}},
+        {"a gap is no G", "BslI,CCNNNNNNNGG,7,4", "AACCAAAAAAANNNNNNAA", Linear, {}},
+        {"a gap is no C", "MwoI,GCNNNNNNNGC,7,4", "AAGCAAAAANNNNNNN", Circular, {}},
+        {"an R is no A behind the key", "Long,AAAAAAAA,1,1", "AAAAAAARA", Linear, {}},
+        {"a gap matches an N of the site", "XmnI,GAANNNNTTC,5,5", "GAANNNNTTC", Linear, {6}},
         {"a site across the origin", "XcmI,CCANNNNNNNNNTGG,8,7", "CAAAAAAAAAATGGAAC", Circular, {8}},
         {"no site across the ends of a line", "EcoRI,GAATTC,1,5", "TTCAAAGAA", Linear, {}},
         {"a cut in front of a line", "MboI,GATC,0,4", "GATCAGATC", Linear, {6}},
