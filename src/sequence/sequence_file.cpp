@@ -51,7 +51,8 @@ BodyLine ClassifyBodyLine(std::string_view line, TSeqFormat format) {
     const auto endsBeforeIf = [line](bool ends) { return ends ? BodyLine{{}, true} : BodyLine{line}; };
     switch (format) {
     case TSeqFormat::IntelliGenetics:
-        return {line, Contains(line, "1") || Contains(line, "2")};
+        // The comment lines of the next entry end one that lacks its closing "1" or "2".
+        return line.starts_with(';') ? endsBeforeIf(true) : BodyLine{line, Contains(line, "1") || Contains(line, "2")};
     case TSeqFormat::GenBank:
         return endsBeforeIf(Contains(line, "//") || line.starts_with("LOCUS"));
     case TSeqFormat::Nbrf:

@@ -43,6 +43,7 @@ const Layout kLayouts[] = {
     {"(one\nNAME: pX\nacgt\n(two\ngg\n", Parenthesis, "pX", "(oneNAME: pX", "acgt"},
     {"1 ac/gt\n\n\n\n\n\n\n\n\n\n>aa\n", Unknown, "file.seq  [Unknown form]", "1 ac/gt", "acgtaa"},
     {"\n\n\n\n\n\n\n\n\n>tenth\naa\n", Fasta, "tenth", ">tenth", "aa"},
+    {";one\n\npX\nacgt\nAC\n;two\npY\ngg1\n", IntelliGenetics, "pX", ";one", "acgtAC"},
 };
 
 TEST(SequenceFile, ReadsTheFirstEntryOfEveryLayoutWithEveryLineEnd) {
