@@ -5,6 +5,8 @@
 #include "sequence/text.h"
 
 #include <algorithm>
+#include <array>
+#include <istream>
 #include <utility>
 
 namespace korvitan {
@@ -213,6 +215,17 @@ private:
     SequenceEntry Entry_;
 };
 
+/// Whether the stream holds no NUL byte in its first kTextTestBytes. It is then where it was.
+bool BeginsAsText(std::istream& file) {
+    const std::istream::pos_type start = file.tellg();
+    std::array<char, kTextTestBytes> head{};
+    file.read(head.data(), head.size());
+    const auto end = head.begin() + file.gcount();
+    file.clear(file.rdstate() & std::ios::badbit);
+    file.seekg(start);
+    return std::find(head.begin(), end, '\0') == end;
+}
+
 } // namespace
 
 bool IsGcgDivider(std::string_view line) {
@@ -220,6 +233,8 @@ bool IsGcgDivider(std::string_view line) {
 }
 
 SequenceEntry ReadSequenceFile(std::istream& file, std::string_view fileName) {
+    if (!BeginsAsText(file))
+        return {file.bad() ? TReadSeqResult::rsCannotOpen : TReadSeqResult::rsNotText};
     SequenceEntry entry = EntryReader(file, fileName).Read();
     if (file.bad())
         return {TReadSeqResult::rsCannotOpen};

@@ -1,6 +1,7 @@
 // Reads the first entry of a sequence file, whose layout is recognised from its first lines.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -27,7 +28,11 @@ enum class TReadSeqResult {
     rsNoSequence = -2,  ///< The entry has not a single base.
     rsSeqTooLong = -3,  ///< The first kMaxSequenceLength bases were kept. Stands when the header is too long as well.
     rsInfoTooLong = -6, ///< The first kMaxSequenceLength bytes of the header were kept.
+    rsNotText = -7,     ///< A NUL byte among the first kTextTestBytes: a program, a picture or the like, not read.
 };
+
+/// How far a file is looked at for a NUL byte, which no text layout has.
+inline constexpr std::size_t kTextTestBytes = 4096;
 
 /// Header and Identifier are the file's own 8-bit text; the caller converts them.
 struct SequenceEntry {
@@ -38,7 +43,10 @@ struct SequenceEntry {
     std::string Identifier;
 
     /// True when there is a sequence to make a map of, even one that was cut short.
-    bool IsUsable() const { return Result != TReadSeqResult::rsCannotOpen && Result != TReadSeqResult::rsNoSequence; }
+    bool IsUsable() const {
+        return Result != TReadSeqResult::rsCannotOpen && Result != TReadSeqResult::rsNoSequence &&
+               Result != TReadSeqResult::rsNotText;
+    }
 };
 
 /// Whether this is the line of a GCG file behind which the sequence begins.

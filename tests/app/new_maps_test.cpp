@@ -93,6 +93,14 @@ TEST_F(NewMaps, ReadingFaultsAreReportedInTheirOwnWords) {
     EXPECT_TRUE(User.Messages.contains("Sequence too long, only 63999bp was read."));
 }
 
+TEST_F(NewMaps, AreNotMadeOfAFileThatIsNoText) {
+    WriteFile("logo.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0d", 20));
+    RunWithFile("ImportSequence1", "logo.png");
+    EXPECT_THAT(Form->Children(), IsEmpty());
+    EXPECT_THAT(User.Messages,
+                ElementsAre("\"logo.png\" is not a text file, so it holds no sequence that could be read."));
+}
+
 TEST_F(NewMaps, WhoseHeaderIsNoMoreThanAMarkTakeTheFilesPathForIt) {
     EXPECT_EQ(OpenSequence(">\nACGT").SeqHeader, Folder.filePath("test.seq").toStdString());
 }

@@ -111,6 +111,28 @@ TEST(SequenceFile, TheGcgDividerIsLookedForInTheFirst801Lines) {
     EXPECT_EQ(Read(std::string(801, '\n') + "Check: ..\nacgt").Format, Unknown);
 }
 
+TEST(SequenceFile, AFileWithANulByteNearItsStartIsNoText) {
+    using namespace std::string_literals;
+    const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0d\0\0\0Q\x08\x02"s;
+    const std::string late = std::string(kTextTestBytes - 1, 'a') + '\0';
+    const struct {
+        const char* What;
+        std::string Text;
+        TReadSeqResult Result;
+    } cases[] = {
+        {"a picture", png, rsNotText},
+        {"a NUL as the last byte looked at", late, rsNotText},
+        {"a NUL beyond the bytes looked at", 'c' + late, rsOk},
+        {"a FASTA record with a NUL", ">pX\nacgt\0acgt\n"s, rsNotText},
+    };
+    for (const auto& test : cases) {
+        std::istringstream file(test.Text);
+        EXPECT_EQ(ReadSequenceFile(file, "file").Result, test.Result) << test.What;
+    }
+    const std::string loose = "gaattc and more\n" + std::string(kTextTestBytes, 'g');
+    EXPECT_EQ(Read(loose).Sequence, "gaattcandmore" + std::string(kTextTestBytes, 'g'));
+}
+
 TEST(SequenceFile, OnlyRegularFilesAreOpened) {
     EXPECT_EQ(ReadSequenceFile(ProjectFile("examples/pBAD30.seq")).Sequence.size(), 4923U);
     for (const std::string& path :

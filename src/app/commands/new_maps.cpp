@@ -70,8 +70,11 @@ void ShowWithSites(TDrawChild& window, TMapBone& map) {
 }
 
 /// False when there is nothing to make a map of.
-bool ReportReading(const SequenceEntry& entry) {
-    if (!entry.IsUsable())
+bool ReportReading(const SequenceEntry& entry, const QString& fileName) {
+    if (entry.Result == TReadSeqResult::rsNotText)
+        Prompt().Inform(
+            QString("\"%1\" is not a text file, so it holds no sequence that could be read.").arg(StripPath(fileName)));
+    else if (!entry.IsUsable())
         Prompt().Inform(
             QString("Sorry, an error occurred, file not read. Error=%1.").arg(static_cast<int>(entry.Result)));
     else if (entry.Result == TReadSeqResult::rsInfoTooLong)
@@ -105,7 +108,7 @@ void NewMapFromSequence(TMainForm& form, const QString& fileName) {
     const WaitCursor hourglass;
     const std::filesystem::path path = QFile(fileName).filesystemFileName();
     SequenceEntry entry = ReadSequenceFile(path);
-    if (!ReportReading(entry))
+    if (!ReportReading(entry, fileName))
         return;
 
     const QString name = StripPath(fileName);
