@@ -2,22 +2,35 @@
 
 #include "platform/clipboard.h"
 #include "platform/prompts.h"
-#include "sequence/bases.h"
+#include "sequence/pasted_sequence.h"
+
+#include <utility>
 
 namespace korvitan {
+namespace {
+
+constexpr size_t kMaxBytes = 32'767;
+
+} // namespace
 
 std::string SequenceFromClipboard() {
-    constexpr size_t kMaxBytes = 32'767;
-
     const std::string text = ClipboardText().toStdString();
-    std::string bases = KeepLegalBases(std::string_view(text).substr(0, kMaxBytes));
+    PastedSequence pasted = ReadPastedSequence(text, kMaxBytes);
     if (text.empty())
         Prompt().Inform("There is no text on the Clipboard");
-    else if (text.size() > kMaxBytes)
+    else if (pasted.CutShort)
         Prompt().Inform(QString("The text on the Clipboard is too long. Only its first %1 bytes (%2 bp) were read.")
                             .arg(kMaxBytes)
-                            .arg(bases.size()));
-    return bases;
+                            .arg(pasted.Bases.size()));
+    if (pasted.RecordCount > 1)
+        Prompt().Inform(QString("The text on the Clipboard holds %1 sequences. Only the first (%2 bp) was read.")
+                            .arg(pasted.RecordCount)
+                            .arg(pasted.Bases.size()));
+    return std::move(pasted.Bases);
+}
+
+std::string SilentSequenceFromClipboard() {
+    return ReadPastedSequence(ClipboardText().toStdString(), kMaxBytes).Bases;
 }
 
 } // namespace korvitan

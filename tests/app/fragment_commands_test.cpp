@@ -86,6 +86,20 @@ TEST_F(InsertFragmentDialog, TakesTheClipboardAsItWasMeasuredAndRefusesWhatIsNoL
     EXPECT_EQ(map.MapSize, 52);
 }
 
+TEST_F(InsertFragmentDialog, TakesTheFirstRecordOfTheClipboardWithoutItsHeaderAndTellsOfTheOthersOnce) {
+    TMapBone& map = OpenSequence(QByteArray(40, 'A'));
+    QApplication::clipboard()->setText(">pX synthetic\ngggggg\n>pY\ncccccc\n");
+    Run("Insert1", [](QDialog& dialog) {
+        Click(dialog, "r1");
+        EXPECT_EQ(TextOf(dialog, "Label3"), "6 bp");
+        Type(dialog, "Edit1", "11");
+        Click(dialog, "OKBtn");
+    });
+    EXPECT_EQ(map.Sequence, std::string(10, 'A') + "gggggg" + std::string(30, 'A'));
+    EXPECT_THAT(User.Messages,
+                ElementsAre("The text on the Clipboard holds 2 sequences. Only the first (6 bp) was read."));
+}
+
 TEST_F(InsertFragmentDialog, AClipboardWithoutSequenceLeavesNoSourceChosen) {
     TMapBone& map = OpenSequence(QByteArray(40, 'A'));
     QApplication::clipboard()->setText("1234");

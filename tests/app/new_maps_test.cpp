@@ -123,6 +123,15 @@ TEST_F(NewMaps, FromTheClipboardKeepOnlyBasesAndSayWhenTheTextWasCut) {
     EXPECT_EQ(User.Messages.size(), 1);
 }
 
+TEST_F(NewMaps, FromTheClipboardTakeTheFirstFastaRecordWithoutItsHeader) {
+    QGuiApplication::clipboard()->setText(">pBAD30 synthetic vector\nGAATTC\nAAGGTT\n>pUC19 cloning vector\nCCCGGG\n");
+    Run("PasteTextAsMap1");
+    EXPECT_EQ(Map().Sequence, "GAATTCAAGGTT");
+    EXPECT_EQ(Map().MapSize, 12);
+    EXPECT_THAT(User.Messages,
+                ElementsAre("The text on the Clipboard holds 2 sequences. Only the first (12 bp) was read."));
+}
+
 TEST_F(NewMaps, TheToolPutsAFurtherMapAtTheClickedPoint) {
     NewMap();
     Click(*Form, "Tool5");

@@ -10,7 +10,6 @@
 #include "mapmodel/map_shape.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/sites.h"
-#include "platform/clipboard.h"
 #include "platform/prompts.h"
 
 #include <climits>
@@ -23,9 +22,9 @@ namespace {
 void EditBases(TMapBone& map, TFragmentParams params, const std::function<void()>& doomed) {
     if (!params.DeleteFirst && params.InsertLength <= 0)
         return;
-    // An empty clipboard is told once, by the refusal.
+    // The dialog has told of the clipboard's text when it measured it, and a change since is told by the refusal.
     if (params.Source == FragmentSource::Clipboard && params.InsertLength > 0 && map.HasSequence())
-        params.ClipboardBases = ClipboardText().isEmpty() ? std::string() : SequenceFromClipboard();
+        params.ClipboardBases = SilentSequenceFromClipboard();
     if (const QString refusal = FragmentEditRefusal(map, params); !refusal.isEmpty()) {
         Prompt().Inform(refusal);
         return;
