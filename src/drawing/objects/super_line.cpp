@@ -30,9 +30,18 @@ bool MovesSide(const TDrawPoint& node, DragPart dragged, DragPart side) {
     return dragged == side || dragged == DragPart::Node || (node.SameLength && node.SameAngle);
 }
 
-void JoinEnds(TDrawPoint& keep, const TDrawPoint& drop) {
-    keep.Point = drop.Point;
-    keep.Control1 = drop.Control2;
+/// Makes the kept end the node in which the ends meet, where the dropped end came to lie. It keeps its own side of the
+/// path, which it takes along as a drag of the node would, and takes the dropped end's side, so that the pieces on
+/// either side keep their shapes.
+void JoinEnds(TDrawPoint& keep, const TDrawPoint& drop, bool keepIsFirst) {
+    keep.Move(drop.Point - keep.Point);
+    if (keepIsFirst) {
+        keep.Control2 = drop.Control2;
+        keep.CurveBefore = drop.CurveBefore;
+    } else {
+        keep.Control1 = drop.Control1;
+        keep.CurveAfter = drop.CurveAfter;
+    }
     keep.SameLength = keep.SameLength || drop.SameLength;
     keep.SameAngle = keep.SameAngle || drop.SameAngle || keep.SameLength;
 }
@@ -275,7 +284,8 @@ bool TSuperLine::EndsMeet() const {
 
 void TSuperLine::ClosePath(int droppedEnd) {
     Surface()->AddUndo(std::make_unique<UndoClosePath>(*this));
-    JoinEnds(Points.front(), Points.back());
+    const bool firstDropped = droppedEnd == 1;
+    JoinEnds(firstDropped ? Points.back() : Points.front(), Points[droppedEnd - 1], !firstDropped);
     Closed = true;
     Points.erase(Points.begin() + (droppedEnd - 1));
     NodesChanged();

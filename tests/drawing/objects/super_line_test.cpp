@@ -194,6 +194,41 @@ TEST_F(SuperLine, EndDroppedOnTheOtherEndClosesAndFillsItUntilUndone) {
     EXPECT_EQ(line.Points.size(), 3U);
 }
 
+TEST_F(SuperLine, ClosingACurvedLineKeepsTheShapeOfEveryPiece) {
+    // The first piece bulges up and the last one to the left; the other pieces are straight.
+    const auto curvedLine = [&]() -> TSuperLine& {
+        auto& line = AddLine<TSuperLine>({{100, 100}, {300, 100}, {300, 300}, {100, 300}});
+        line.Points.front().CurveAfter = true;
+        line.Points.front().Control1 = {200, 40};
+        line.Points.back().CurveBefore = true;
+        line.Points.back().Control2 = {40, 200};
+        line.NodesChanged();
+        return line;
+    };
+    const struct {
+        const char* Name;
+        TPoint From, To;
+        size_t Joined;
+        TPoint Leaving, Arriving; ///< The control points of the joined node, which were dragged with their end.
+    } cases[] = {
+        {"last end dropped on the first", {100, 300}, {100, 100}, 0, {200, 40}, {40, 0}},
+        {"first end dropped on the last", {100, 100}, {100, 300}, 2, {200, 240}, {40, 200}},
+    };
+    for (const auto& row : cases) {
+        TSuperLine& line = curvedLine();
+        Mouse.Drag(row.From, row.To);
+        ASSERT_TRUE(line.Closed) << row.Name;
+        ASSERT_EQ(line.Points.size(), 3U) << row.Name;
+        const TDrawPoint& joined = line.Points[row.Joined];
+        EXPECT_EQ(joined.Point, row.To) << row.Name;
+        EXPECT_TRUE(joined.CurveAfter && joined.CurveBefore) << row.Name;
+        EXPECT_EQ(joined.Control1, row.Leaving) << row.Name;
+        EXPECT_EQ(joined.Control2, row.Arriving) << row.Name;
+        EXPECT_FALSE(IsInked({200, 200})) << row.Name << ": the closing piece is no straight line";
+        Surface.DeleteObject(line);
+    }
+}
+
 TEST_F(SuperLine, OtherDropsLeaveItOpenWithAllItsNodes) {
     const struct {
         const char* Name;
