@@ -1,6 +1,8 @@
 #include "drawing/surface/mouse_actions.h"
 
 #include "drawing/surface/draw_surface.h"
+#include "drawing/surface/undo_records.h"
+#include "platform/extent_canvas.h"
 
 namespace korvitan {
 namespace {
@@ -130,8 +132,23 @@ private:
     void Reshape(TDrawObject& object, const Drag& drag) override {
         ChangeTogether({object}, [&] { object.Reshape(drag.Delta, drag.Handle); });
         object.Setup(SetupKind::Finished, object.Template);
+        TCustomDrawSurface& surface = *object.Surface();
+        // What a mere click makes, such as a line of one node, would only be an invisible handle in the way of later
+        // clicks. So it goes as if it had never been. (A plain object that is dragged out is meant to be invisible.)
+        if (drag.Delta == TPoint{} && DrawsNothing(object)) {
+            surface.RemoveObjects([&object](const TDrawObject& added) { return &added == &object; });
+            return;
+        }
+        surface.AddUndo(std::make_unique<TUndoCreate>(object));
+        surface.Modified = true;
         if (object.Template)
             object.Template->AfterCreate(object);
+    }
+
+    static bool DrawsNothing(const TDrawObject& object) {
+        ExtentCanvas canvas;
+        object.Paint(canvas);
+        return canvas.Extent().IsEmpty();
     }
 };
 

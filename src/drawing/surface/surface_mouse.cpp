@@ -162,9 +162,8 @@ void SurfaceMouse::CreateObjectFromTool(TDrawObject& madeFrom, bool shift) {
     clone->MousePoint = DownPoint_;
     clone->Setup(SetupKind::Created, &madeFrom);
 
+    // The creation is recorded for undo at the release, if anything is left of it then.
     TDrawObject& object = Surface_.AddObject(std::move(clone));
-    Surface_.AddUndo(std::make_unique<TUndoCreate>(object));
-    Surface_.Modified = true;
     Active_ = {&object, kTopLeftHandle};
     Surface_.SelectObject(object, shift, Active_.Handle);
     Begin(BeginCreation(object));

@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(SuperLine, ToolDrawsLinesInARowAndAClickLeavesOneNode) {
+TEST_F(SuperLine, ToolDrawsLinesInARowAndAClickLeavesNothing) {
     TSuperLine lineTemplate;
     TPointerTool pointer;
     TTool tool;
@@ -43,13 +43,19 @@ TEST_F(SuperLine, ToolDrawsLinesInARowAndAClickLeavesOneNode) {
     Mouse.MoveTo({150, 160});
     EXPECT_TRUE(IsInked({100, 110}));
     Mouse.Release({150, 100});
+    const size_t records = Surface.UndoPosition();
+    Surface.Modified = false;
     Mouse.Click({300, 300});
+    Mouse.Press({200, 200});
+    Mouse.MoveTo({250, 250});
+    Mouse.Release({200, 200});
 
     const Refs<TSuperLine> lines = Surface.Objects<TSuperLine>();
-    ASSERT_EQ(lines.size(), 2U);
+    ASSERT_EQ(lines.size(), 1U);
     EXPECT_THAT(PathOf(lines[0]), ElementsAre(TPoint{150, 100}, TPoint{50, 60}));
     EXPECT_EQ(lines[0].get().Bounds, (TRect{47, 57, 153, 103}));
-    EXPECT_THAT(PathOf(lines[1]), ElementsAre(TPoint{300, 300}));
+    EXPECT_EQ(Surface.UndoPosition(), records);
+    EXPECT_FALSE(Surface.Modified);
 }
 
 TEST_F(SuperLine, IsSelectedOnlyNearWhatItDraws) {

@@ -1,5 +1,8 @@
+#include "drawing/objects/bezier.h"
 #include "drawing/objects/ellipse.h"
+#include "drawing/objects/poly_line.h"
 #include "drawing/objects/rectangle.h"
+#include "drawing/objects/super_line.h"
 #include "drawing/surface/document_file.h"
 #include "drawing/surface_fixture.h"
 #include "drawing/tools/tool.h"
@@ -200,6 +203,28 @@ TEST_F(MouseOnSurface, ToolCreatesASelectedCloneAndGivesWayToThePointer) {
     tool.Click();
     Mouse.Drag({10, 10}, {50, 50});
     EXPECT_EQ(Surface.CurrentTool(), &tool);
+}
+
+TEST_F(MouseOnSurface, AClickWithAToolLeavesNothingThatDrawsNothing) {
+    TLine line;
+    TPolyLine polyLine;
+    TFreeLine freeLine;
+    TBezier bezier;
+    TSuperLine superLine;
+    TDrawObject plain;
+    TPointerTool pointer;
+    TTool tool;
+    for (TDrawObject* madeFrom :
+         std::initializer_list<TDrawObject*>{&line, &polyLine, &freeLine, &bezier, &superLine, &plain}) {
+        tool.SetDrawObject(madeFrom);
+        tool.Click();
+        Mouse.Click({300, 300});
+        EXPECT_EQ(Surface.Objects().size(), 2U) << madeFrom->ClassName();
+        EXPECT_EQ(Surface.UndoPosition(), 0U) << madeFrom->ClassName();
+        EXPECT_FALSE(Surface.Modified) << madeFrom->ClassName();
+    }
+    Mouse.Drag({300, 300}, {350, 340}); // A plain object is invisible, and meant to be.
+    EXPECT_EQ(Surface.Objects().size(), 3U);
 }
 
 TEST_F(MouseOnSurface, ShapeMadeAndStretchedWithTheMouseIsStoredAsSpelledOut) {
