@@ -18,8 +18,8 @@ protected:
     QString Asked(const char* buttonName) {
         QString asked;
         User.Dialogs.emplace_back([&](QDialog& dialog) { asked = dialog.windowTitle(); });
-        User.Files.push_back(ScriptedPrompts::kCancel);
-        User.Fonts.push_back(ScriptedPrompts::kCancel);
+        User.Files.emplace_back(ScriptedPrompts::kCancel);
+        User.Fonts.emplace_back(ScriptedPrompts::kCancel);
         User.PdfFiles.emplace_back(Folder.filePath("printed.pdf"));
 
         Click(*Form, buttonName);
