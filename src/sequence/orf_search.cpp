@@ -2,7 +2,6 @@
 
 #include "sequence/bases.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace korvitan {
@@ -13,7 +12,8 @@ void AddOrfsOfFrame(std::vector<Orf>& orfs, std::string_view strand, int frame, 
     constexpr int kNoStart = -1;
     const std::string startCodon = UpCaseBases(options.StartCodon);
     const int length = static_cast<int>(strand.size());
-    const auto regionEnd = [&](int index) { return frame > 0 ? index + 1 : std::min(length - index + 1, length); };
+    // The base number of the first base of the codon at `index`, as the top strand counts from 1.
+    const auto regionEnd = [&](int index) { return frame > 0 ? index + 1 : length - index; };
 
     int start = kNoStart;
     int number = 0;

@@ -8,8 +8,9 @@
 
 namespace korvitan {
 
-/// One open reading frame, with the ends of the region that shows it. In a forward frame they are the first bases of
-/// the start codon and of the stop codon; in a reverse frame the bases above those, but never beyond the sequence.
+/// One open reading frame, with the ends of the region that shows it: the first bases of the start codon and of the
+/// stop codon, as the frame reads them, so that a reverse frame's region runs downwards from the start codon's highest
+/// base to the stop codon's highest base. Base numbers count the top strand from 1.
 struct Orf {
     int StartPos = 0;
     int EndPos = 0;

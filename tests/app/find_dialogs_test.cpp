@@ -104,7 +104,7 @@ TEST_F(FindOrfsDialog, MarksTheChosenFramesEachInItsLaneUpToTheEndsOfTheSequence
     for (const TGeneSeg& region : map.Regions())
         regions.emplace_back(region.NameLabel->Caption, region.StartPos, region.EndPos, region.Direction);
     EXPECT_THAT(regions, ElementsAre(std::tuple("ORF 1-1", 307, 610, RegionDirection::Clockwise),
-                                     std::tuple("ORF -1-1", 307, 4, RegionDirection::CounterClockwise)));
+                                     std::tuple("ORF -1-1", 306, 3, RegionDirection::CounterClockwise)));
 
     const TGeneSeg& forward = map.Regions().at(0);
     const TGeneSeg& reverse = map.Regions().at(1);
