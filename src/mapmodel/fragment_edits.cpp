@@ -67,9 +67,10 @@ class PartsEdit {
 public:
     explicit PartsEdit(TMapBone& map) : Map_(map) {}
 
-    /// The region becomes the first piece; the second is a copy that looks the same.
+    /// The region becomes the first piece; the second is a copy that looks the same. A piece of one base is a region
+    /// like any other: it still stands for that base.
     void Split(TGeneSeg& region, std::pair<int, int> first, const std::string& firstName, std::pair<int, int> second,
-               const std::string& secondName, bool dropOneBase) {
+               const std::string& secondName) {
         TGeneSeg& copy =
             AddRegion(Map_, secondName, {second.first, second.second, region.Direction}, region.Offset, &region);
         CopyRegionAttributes(region, copy);
@@ -77,19 +78,15 @@ public:
         copy.ArrowStyle = region.ArrowStyle;
         copy.StartPos = second.first;
         copy.EndPos = second.second;
-        Reshape(region, first, firstName, dropOneBase);
-        if (dropOneBase)
-            DropIfOneBase(copy);
+        Reshape(region, first, firstName);
     }
 
     /// Gives the region new ends and, unless it is empty, a new name.
-    void Reshape(TGeneSeg& region, std::pair<int, int> ends, const std::string& name = {}, bool dropOneBase = true) {
+    void Reshape(TGeneSeg& region, std::pair<int, int> ends, const std::string& name = {}) {
         region.StartPos = ends.first;
         region.EndPos = ends.second;
         if (!name.empty())
             region.Rename(name);
-        if (dropOneBase)
-            DropIfOneBase(region);
     }
 
     void Drop(TDrawObject& object) { Doomed_.insert(&object); }
@@ -108,11 +105,6 @@ public:
     }
 
 private:
-    void DropIfOneBase(TGeneSeg& region) {
-        if (region.StartPos == region.EndPos)
-            Drop(region);
-    }
-
     TMapBone& Map_;
     std::unordered_set<const TDrawObject*> Doomed_;
 };
@@ -269,7 +261,7 @@ void InsertFragment(TMapBone& map, const Insertion& insertion) {
         const bool clockwise = IsClockwise(region);
         const bool cut = Covers(region, front) && Covers(region, behind) && start != (clockwise ? behind : front);
         if (!cut) {
-            edit.Reshape(region, {insertion.NewNumber(start), insertion.NewNumber(end)}, {}, false);
+            edit.Reshape(region, {insertion.NewNumber(start), insertion.NewNumber(end)});
             continue;
         }
         // The region keeps the piece with the base in front of the fragment, the copy takes the one behind it.
@@ -279,7 +271,7 @@ void InsertFragment(TMapBone& map, const Insertion& insertion) {
         const auto farPiece = clockwise ? std::pair(behindStart, insertion.NewNumber(end))
                                         : std::pair(insertion.NewNumber(start), behindStart);
         const std::string name = region.RegionName;
-        edit.Split(region, nearPiece, Suffixed(name), farPiece, Prefixed(name), true);
+        edit.Split(region, nearPiece, Suffixed(name), farPiece, Prefixed(name));
     }
     edit.Finish();
 }
@@ -361,11 +353,11 @@ void RotatePositions(TMapBone& map, int cut) {
         const int end = newNumber(region.EndPos);
         const std::string name = region.RegionName;
         if (IsClockwise(region) && end < start)
-            edit.Split(region, {1, end}, Prefixed(name), {start, size}, Suffixed(name), false);
+            edit.Split(region, {1, end}, Prefixed(name), {start, size}, Suffixed(name));
         else if (!IsClockwise(region) && end > start)
-            edit.Split(region, {start, 1}, Prefixed(name), {size, end}, Suffixed(name), false);
+            edit.Split(region, {start, 1}, Prefixed(name), {size, end}, Suffixed(name));
         else
-            edit.Reshape(region, {start, end}, {}, false);
+            edit.Reshape(region, {start, end});
     }
     edit.Finish();
 }

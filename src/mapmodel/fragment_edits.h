@@ -44,8 +44,9 @@ QString FragmentEditRefusal(const TMapBone& map, const TFragmentParams& params);
 /// Performs the edit on the map and its sites and regions, and marks the map for relayout. An edit that the map
 /// cannot take is refused with a message before anything changes; false then.
 ///
-/// A region that the edit cuts keeps the bases that remain, and its cut end lies at the joint: on the first base behind
-/// it, or on the end of the map when the joint is the origin. A "-" before or after its name says that it was cut.
+/// A region that the edit cuts keeps every base that remains, be it a single one, and its cut end lies at the joint: on
+/// the first base behind it, or on the end of the map when the joint is the origin. A "-" before or after its name says
+/// that it was cut.
 bool ApplyFragmentEdit(TMapBone& map, const TFragmentParams& params);
 
 /// Moves the origin of the map in front of base `position` + 1; for a position of 0 or less, asks for the base. Regions

@@ -67,7 +67,6 @@ bool HasPair(const std::vector<int>& walk, int first, int second) {
 
 /// What an edit did, as far as the check needs it.
 struct EditFacts {
-    bool Rotation = false;
     std::set<int> AllowedExtras;      ///< Identities that a cut end may take in, at the joint.
     std::pair<int, int> Seam{-1, -1}; ///< Two identities, once neighbours, between which the edit cut.
     std::optional<int> JointSite;     ///< Where the deletion joint site must stand.
@@ -163,7 +162,6 @@ protected:
                                                 .DeleteLength = length}));
         } else { // Linearize
             const int cut = Uniform(0, size);
-            facts.Rotation = true;
             facts.Seam = {model.IdAt(cut), model.IdAt(cut + 1)};
             std::ranges::rotate(model.Ids, model.Ids.begin() + cut);
             if (cut == 0)
@@ -234,9 +232,6 @@ protected:
                     EXPECT_EQ(piece->RegionName, name);
                     EXPECT_EQ(walk, survivors);
                 }
-                if (!facts.Rotation && touched) {
-                    EXPECT_NE(piece->StartPos, piece->EndPos) << "a one-base piece";
-                }
                 std::vector<int> own;
                 for (size_t i = 0; i < walk.size(); ++i) {
                     const bool ownBase = std::ranges::find(survivors, walk[i]) != survivors.end();
@@ -258,7 +253,7 @@ protected:
                 piece->Rename(newName);
                 after.Regions[newName] = {walk, piece->Direction};
             }
-            EXPECT_LE(survivors.size() - covered.size(), 1U) << "loses bases";
+            EXPECT_EQ(covered.size(), survivors.size()) << "loses bases";
             EXPECT_LE(pieces[name].size(), 2U);
         }
     }

@@ -194,6 +194,45 @@ TEST_F(FragmentEdits, InsertingAtZeroOrOneGoesInFrontOfTheFirstBase) {
     }
 }
 
+TEST_F(FragmentEdits, AnEditKeepsTheOneBaseThatIsLeftOfARegion) {
+    const struct {
+        const char* Fault;
+        RegionSpan Before;
+        TFragmentParams Edit;
+        std::vector<Span> After;
+    } cases[] = {
+        {"drops the last base of a forward region that the fragment goes in front of",
+         {40, 50, kForward},
+         Insertion(50, 5),
+         {{"r-", 40, 50}, {"-r", 55, 55}, {"Inserted", 50, 55}}},
+        {"drops the first base of a reverse region that the fragment goes in front of",
+         {50, 40, kReverse},
+         Insertion(50, 5),
+         {{"r-", 50, 40}, {"-r", 55, 55}, {"Inserted", 50, 55}}},
+        {"drops the last base of the map from a region across the origin",
+         {100, 5, kForward},
+         Insertion(1, 5),
+         {{"r-", 105, 105}, {"-r", 6, 10}, {"Inserted", 1, 6}}},
+        {"drops a region of which the deletion leaves one base",
+         {37, 38, kForward},
+         Deletion(37, 37),
+         {{"-r", 37, 37}}},
+        {"drops a region of which a deletion up to the origin leaves one base",
+         {95, 100, kForward},
+         Deletion(96, 100),
+         {{"-r", 95, 95}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Fault);
+        Surface.ClearDocument();
+        TMapBone& map = Window.NewMapOf(MapShape::Circular, Bases100());
+        AddRegion(map, "r", test.Before);
+        EXPECT_TRUE(ApplyFragmentEdit(map, test.Edit));
+        EXPECT_EQ(Spans(map), test.After);
+        EXPECT_EQ(Surface.Objects<TGeneLabel>().size(), test.After.size());
+    }
+}
+
 TEST_F(FragmentEdits, AFragmentThatReplacesARangeGoesInAtTheJoint) {
     TFragmentParams params = Insertion(35, 5);
     params.DeleteFirst = true;
@@ -257,8 +296,8 @@ TEST_F(FragmentEdits, AnEditLeavesOtherMapsAndOneBaseRegionsItDoesNotTouch) {
 
     EXPECT_THAT(Spans(other), ElementsAre(Span("other", 35, 35)));
     EXPECT_THAT(Sites(other), ElementsAre(Pair("other", 35)));
-    EXPECT_THAT(Spans(Map), ElementsAre(Span("one base", 69, 69)));
-    EXPECT_EQ(Surface.Objects<TGeneLabel>().size(), 2U);
+    EXPECT_THAT(Spans(Map), ElementsAre(Span("one base", 69, 69), Span("-left with one", 30, 30)));
+    EXPECT_EQ(Surface.Objects<TGeneLabel>().size(), 3U);
 }
 
 TEST_F(FragmentEdits, KeepingTheScaleGrowsAndShrinksTheDrawnMap) {
