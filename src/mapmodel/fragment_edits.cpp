@@ -395,16 +395,17 @@ bool ApplyFragmentEdit(TMapBone& map, const TFragmentParams& params) {
 }
 
 bool LinearizeMap(TMapBone& map, int position, bool withSequence) {
-    int cut = position;
+    int64_t typedCut = position;
     if (position <= 0) {
         const std::optional<QString> answer =
             Prompt().InputLine("Linearize a circular map", "Linearize BEFORE which residue?", "1");
         if (!answer)
             return false;
-        cut = StrToInt(*answer) - 1;
+        typedCut = StrToPosition(*answer) - 1;
     }
-    if (!Between(cut, 0, map.MapSize))
+    if (!Between(typedCut, 0, map.MapSize))
         return true;
+    const int cut = static_cast<int>(typedCut);
 
     RotatePositions(map, cut);
     if (withSequence && map.HasSequence()) {

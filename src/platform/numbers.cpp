@@ -24,6 +24,14 @@ int StrToInt(const QString& text) {
     throw Error(QString("'%1' is not a valid integer value").arg(text));
 }
 
+std::optional<int64_t> TryStrToPosition(const QString& text) {
+    return TryStrToInt(text);
+}
+
+int64_t StrToPosition(const QString& text) {
+    return StrToInt(text);
+}
+
 bool IsUnfinishedNumber(const QString& text) {
     const QString typed = text.trimmed();
     return typed.isEmpty() || typed == "-";

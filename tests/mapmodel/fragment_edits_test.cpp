@@ -91,6 +91,15 @@ TEST_F(FragmentEdits, LinearizingAsksForTheResidueWhenGivenNone) {
     EXPECT_EQ(Map.Sequence, Bases100());
 }
 
+TEST_F(FragmentEdits, ATypedResidueOffTheMapChangesNothingHoweverFarOff) {
+    AddSites({40});
+    User.Lines = {"-2147483648", "2147483647", "0", "102"};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(LinearizeMap(Map, 0, true));
+    EXPECT_THAT(Sites(Map), ElementsAre(Pair("40", 40)));
+    EXPECT_EQ(Map.Sequence, Bases100());
+}
+
 TEST_F(FragmentEdits, ARegionAcrossTheNewOriginIsSplitIntoTwoThatCoverExactlyItsBases) {
     const struct {
         RegionSpan Before;

@@ -74,9 +74,10 @@ void PasteFeaturesAtResidue(TDrawChild& window) {
     const std::optional<QString> answer = Prompt().InputLine("Paste map features", "Paste at which residue?", "1");
     if (!answer)
         return;
-    const int residue = StrToInt(*answer);
-    if (residue < 0 || residue > map->MapSize)
+    const int64_t typedResidue = StrToPosition(*answer);
+    if (typedResidue < 0 || typedResidue > map->MapSize)
         return;
+    const int residue = static_cast<int>(typedResidue);
 
     const DrawObjectList copied = ClipboardObjects();
     Refs<TDrawObject> objects;

@@ -43,12 +43,12 @@ void TAddGeneDlg::InitAddRegionDialog(TMapBone& map, int proposedPosition) {
 }
 
 RegionSpan TAddGeneDlg::Span() const {
-    return {StrToInt(Start_->text()), StrToInt(End_->text()),
+    return {static_cast<int>(StrToPosition(Start_->text())), static_cast<int>(StrToPosition(End_->text())),
             CCWButton_->isChecked() ? RegionDirection::CounterClockwise : RegionDirection::Clockwise};
 }
 
 bool TAddGeneDlg::EndsAreNumbers() const {
-    return TryStrToInt(Start_->text()) && TryStrToInt(End_->text());
+    return TryStrToPosition(Start_->text()) && TryStrToPosition(End_->text());
 }
 
 void TAddGeneDlg::EndsChanged() {

@@ -32,9 +32,10 @@ void TAddSiteDlg::InitAddSiteDialog(TMapBone& map, int proposedPosition) {
 }
 
 bool TAddSiteDlg::OKBtnClick() {
-    const int position = StrToInt(Location_->text());
-    if (!Between(position, 0, Map_->MapSize))
+    const int64_t typedPosition = StrToPosition(Location_->text());
+    if (!Between(typedPosition, 0, Map_->MapSize))
         return Refuse("Site location out of range.");
+    const int position = static_cast<int>(typedPosition);
 
     TMapSite& site = AddSite(*Map_, Name_->text().toStdString(), position);
     site.ShowLocation = ShowLocation_->isChecked();

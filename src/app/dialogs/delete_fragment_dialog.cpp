@@ -15,7 +15,7 @@ namespace korvitan {
 namespace {
 
 /// The bases from `first` to `last`, across the origin when `last` is the smaller.
-int RangeLength(int first, int last, int size) {
+int64_t RangeLength(int64_t first, int64_t last, int size) {
     return first <= last ? last - first + 1 : size - first + last + 1;
 }
 
@@ -50,14 +50,14 @@ void TDeleteDlg::FormShow(TMapBone& map, int proposedPosition) {
 
 void TDeleteDlg::CheckDeleteRange() {
     for (const QLineEdit* end : {First_, Last_}) {
-        if (!IsUnfinishedNumber(end->text()) && !TryStrToInt(end->text())) {
-            Guarded([end] { StrToInt(end->text()); }); // Tells the user what is wrong with it.
+        if (!IsUnfinishedNumber(end->text()) && !TryStrToPosition(end->text())) {
+            Guarded([end] { StrToPosition(end->text()); }); // Tells the user what is wrong with it.
             ShowRangeLength();
             return;
         }
     }
-    const std::optional<int> first = TryStrToInt(First_->text());
-    const std::optional<int> last = TryStrToInt(Last_->text());
+    const std::optional<int64_t> first = TryStrToPosition(First_->text());
+    const std::optional<int64_t> last = TryStrToPosition(Last_->text());
     if (first && last && !(Between(*first, 0, Map_->MapSize) && Between(*last, 0, Map_->MapSize))) {
         Prompt().Inform("Number out of range.");
         First_->setText(QString::number(Map_->FragmentSelection.From));
@@ -67,20 +67,24 @@ void TDeleteDlg::CheckDeleteRange() {
 }
 
 void TDeleteDlg::ShowRangeLength() {
-    const std::optional<int> first = TryStrToInt(First_->text());
-    const std::optional<int> last = TryStrToInt(Last_->text());
+    const std::optional<int64_t> first = TryStrToPosition(First_->text());
+    const std::optional<int64_t> last = TryStrToPosition(Last_->text());
     const int size = Map_->MapSize;
     const bool onMap = first && last && Between(*first, 0, size) && Between(*last, 0, size);
-    const int length = onMap ? RangeLength(*first, *last, size) : 0;
+    const int64_t length = onMap ? RangeLength(*first, *last, size) : 0;
     Length_->setText(onMap ? QString::number(length) : QString());
     NewSize_->setText(onMap ? QString::number(size - length) : QString());
 }
 
 bool TDeleteDlg::OKBtnClick() {
     const int size = Map_->MapSize;
-    const int first = std::max(StrToInt(First_->text()), 1);
-    const int last = std::min(StrToInt(Last_->text()), size);
-    const int length = RangeLength(first, last, size);
+    const int64_t typedFirst = std::max<int64_t>(StrToPosition(First_->text()), 1);
+    const int64_t typedLast = std::min<int64_t>(StrToPosition(Last_->text()), size);
+    if (typedFirst > size || typedLast < 0) // Left by a check that the typing has not yet run.
+        return Refuse("Number out of range.");
+    const int first = static_cast<int>(typedFirst);
+    const int last = static_cast<int>(typedLast);
+    const int length = static_cast<int>(RangeLength(first, last, size));
     FragmentParams = {.DeleteFirst = length > 0,
                       .MarkInsertion = true,
                       .RangeInOrder = last >= first,

@@ -69,7 +69,7 @@ bool FeatureListModel::setData(const QModelIndex& index, const QVariant& text, i
         return false;
 
     const ListColumn& column = Column(index.column());
-    const QVariant value = column.Range ? StrToInt(text.toString()) : text;
+    const QVariant value = column.Range ? static_cast<int>(StrToPosition(text.toString())) : text; // Checked by Fault.
     if (value == column.Get(*feature))
         return true;
     column.Set(*feature, value);
@@ -84,7 +84,7 @@ std::optional<QString> FeatureListModel::Fault(const QModelIndex& index, const Q
     if (!column.Range || text == index.data().toString())
         return std::nullopt;
     const auto [min, max] = *column.Range;
-    if (const std::optional<int> number = TryStrToInt(text); number && Between(*number, min, max))
+    if (const std::optional<int64_t> number = TryStrToPosition(text); number && Between(*number, min, max))
         return std::nullopt;
     return QString("\"%1\" must be a number from %2 to %3.").arg(column.Header).arg(min).arg(max);
 }

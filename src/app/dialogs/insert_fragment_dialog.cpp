@@ -71,9 +71,9 @@ void TInsertDlg::Edit1Change() {
     if (IsUnfinishedNumber(text))
         return;
     Guarded([&] {
-        const int position = StrToInt(text);
+        const int64_t position = StrToPosition(text);
         if (position <= Map_->MapSize) {
-            LastValidPosition_ = position;
+            LastValidPosition_ = static_cast<int>(position);
             return;
         }
         Prompt().Inform("Number out of range.");
@@ -85,9 +85,10 @@ bool TInsertDlg::OKBtnClick() {
     if (!FromClipboard_->isChecked() && !Unknown_->isChecked())
         return Refuse("Please choose the source of the fragment.");
     const bool fromClipboard = FromClipboard_->isChecked();
-    const int position = StrToInt(Position_->text());
-    if (!Between(position, 0, Map_->MapSize)) // A base in front of the map would insert nothing, and say nothing.
+    const int64_t typedPosition = StrToPosition(Position_->text());
+    if (!Between(typedPosition, 0, Map_->MapSize)) // In front of the map it would insert nothing.
         return Refuse("Number out of range.");
+    const int position = static_cast<int>(typedPosition);
     const QString shownLength = ClipboardLength_->text().chopped(kBpSuffix.size());
 
     FragmentParams = {.DeleteFirst = false,

@@ -52,8 +52,8 @@ void TsitesSeqDlg::SetMapSize(int mapSize) {
 }
 
 bool TsitesSeqDlg::OKBtnClick() {
-    Options_.RangeStart = std::max(StrToInt(FromEdit_->text()), 1) - 1;
-    Options_.RangeEnd = StrToInt(ToEdit_->text());
+    Options_.RangeStart = static_cast<int>(std::max<int64_t>(StrToPosition(FromEdit_->text()), 1) - 1);
+    Options_.RangeEnd = static_cast<int>(StrToPosition(ToEdit_->text()));
     Options_.DrawnSitesOnly = DrawnSitesRadio_->isChecked();
     Options_.TranslationRows = TranslationCheck_->isChecked();
     Options_.OneLetterCode = OneLetterRadio_->isChecked();
