@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+
 namespace korvitan {
 namespace {
 
@@ -87,6 +89,24 @@ TEST_F(EditCommands, ARegionAndItsLabelGoTogether) {
     Press(Qt::Key_Delete);
     EXPECT_EQ(Count<TGeneSeg>(), 0);
     EXPECT_EQ(Count<TGeneLabel>(), 0);
+}
+
+TEST_F(EditCommands, CuttingPastingAndDeletingMarkTheDrawingModified) {
+    NewMap();
+    Select({Draw<TEllipse>("Tool1", {10, 10}, {40, 40})});
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"cut", [this] { Run("Cut2"); }},
+        {"paste", [this] { Paste(); }},
+        {"delete", [this] { Run("Delete1"); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        Surface().Modified = false;
+        const size_t objects = Surface().Objects().size();
+        command();
+        EXPECT_NE(Surface().Objects().size(), objects);
+        EXPECT_TRUE(Surface().Modified);
+    }
 }
 
 TEST_F(EditCommands, SelectSpecialTakesOneKindOfTheCurrentMapOnly) {

@@ -6,6 +6,8 @@
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
 
+#include <functional>
+
 namespace korvitan {
 namespace {
 
@@ -239,6 +241,20 @@ TEST_F(FragmentEdits, AnEditKeepsTheOneBaseThatIsLeftOfARegion) {
         EXPECT_TRUE(ApplyFragmentEdit(map, test.Edit));
         EXPECT_EQ(Spans(map), test.After);
         EXPECT_EQ(Surface.Objects<TGeneLabel>().size(), test.After.size());
+    }
+}
+
+TEST_F(FragmentEdits, AnEditForgetsTheFragmentSelectionWhosePositionsItChanged) {
+    const std::pair<const char*, std::function<bool(TMapBone&)>> edits[] = {
+        {"insert", [](TMapBone& map) { return ApplyFragmentEdit(map, Insertion(10, 5)); }},
+        {"delete", [](TMapBone& map) { return ApplyFragmentEdit(map, Deletion(10, 15)); }},
+        {"linearize", [](TMapBone& map) { return LinearizeMap(map, 10, true); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        Map.FragmentSelection = {20, 70};
+        EXPECT_TRUE(edit(Map));
+        EXPECT_EQ(std::pair(Map.FragmentSelection.From, Map.FragmentSelection.To), std::pair(0, 0));
     }
 }
 
