@@ -1,4 +1,5 @@
 // Random edits held against a map in which every base keeps its identity.
+#include "mapmodel/base_walk.h"
 #include "mapmodel/fragment_edits.h"
 #include "mapmodel/map_fixture.h"
 #include "mapmodel/objects/gene_label.h"
@@ -38,11 +39,7 @@ struct BaseModel {
     int IdAt(int base) const { return Ids.at(WrapPosition(base, Size()) - 1); }
 
     std::vector<int> Walk(int start, int end, RegionDirection direction) const {
-        const int step = direction == RegionDirection::Clockwise ? 1 : -1;
-        std::vector<int> walk{IdAt(start)};
-        for (int base = start; WrapPosition(base, Size()) != WrapPosition(end, Size());)
-            walk.push_back(IdAt(base += step));
-        return walk;
+        return WalkBases(Ids, start, end, direction);
     }
 
     std::string Sequence() const {

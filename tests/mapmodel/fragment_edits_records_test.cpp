@@ -3,6 +3,7 @@
 //
 // The example record is always edited. KORVITAN_EDITED_RECORDS adds records (paths apart by ":"), and
 // KORVITAN_EDIT_SEQUENCES sets how many sequences of edits each record gets.
+#include "mapmodel/base_walk.h"
 #include "mapmodel/feature_import.h"
 #include "mapmodel/fragment_edits.h"
 #include "mapmodel/map_fixture.h"
@@ -74,13 +75,8 @@ struct Clone {
             annotation.Bases[static_cast<size_t>(id)] = 1;
     }
 
-    /// The identities from `start` to `end`, upwards for a clockwise region and across the origin where it must.
     std::vector<int> Walk(int start, int end, RegionDirection direction) const {
-        const int step = direction == RegionDirection::Clockwise ? 1 : -1;
-        std::vector<int> walk{IdAt(start)};
-        for (int base = start; WrapPosition(base, Size()) != WrapPosition(end, Size());)
-            walk.push_back(IdAt(base += step));
-        return walk;
+        return WalkBases(Ids, start, end, direction);
     }
 
     std::string Sequence() const {
@@ -244,7 +240,7 @@ TEST_F(RecordEdits, EveryAnnotatedBaseStaysInItsRegionThroughRandomEdits) {
     const int sequences = SequencesPerRecord();
     for (const std::string& path : RecordPaths()) {
         const Record record = ReadRecord(path);
-        ASSERT_FALSE(record.Sequence.empty()) << path;
+        ASSERT_FALSE(record.Sequence.empty() || record.Features.empty()) << path;
         for (int sequence = 0; sequence < sequences; ++sequence) {
             Surface.ClearDocument();
             Clone clone;

@@ -244,6 +244,19 @@ TEST_F(FragmentEdits, AnEditKeepsTheOneBaseThatIsLeftOfARegion) {
     }
 }
 
+TEST_F(FragmentEdits, TheLabelOfAShortPieceGivesWayToThatOfItsOtherHalf) {
+    TMapBone& line = Window.NewMap(MapShape::Linear, 5000);
+    AddRegion(line, "region", {1000, 1100});
+    Surface.UpdateLayout();
+    EXPECT_TRUE(ApplyFragmentEdit(line, Insertion(1100, 5)));
+    Surface.UpdateLayout();
+    ASSERT_EQ(Spans(line).at(1), Span("-region", 1105, 1105));
+    const TGeneSeg& nearPiece = line.Regions().at(0);
+    const TGeneSeg& farPiece = line.Regions().at(1);
+    const auto letters = [](const TGeneSeg& piece) { return piece.NameLabel->Bounds.Grown(-4); };
+    EXPECT_FALSE(RectsIntersect(letters(nearPiece), letters(farPiece)));
+}
+
 TEST_F(FragmentEdits, AnEditForgetsTheFragmentSelectionWhosePositionsItChanged) {
     const std::pair<const char*, std::function<bool(TMapBone&)>> edits[] = {
         {"insert", [](TMapBone& map) { return ApplyFragmentEdit(map, Insertion(10, 5)); }},
