@@ -144,6 +144,7 @@ protected:
                 params.InsertLength = copied;
             const int before = std::max(params.Position, 1);
             std::vector<int> inserted;
+            inserted.reserve(static_cast<size_t>(params.InsertLength));
             for (int i = 0; i < params.InsertLength; ++i)
                 inserted.push_back(clone.NewBase(fromClipboard ? params.ClipboardBases[static_cast<size_t>(i)] : 'N'));
             clone.Ids.insert(clone.Ids.begin() + before - 1, inserted.begin(), inserted.end());
@@ -162,7 +163,7 @@ protected:
             if (last > size && !map.IsCircular())
                 return Edit(map, clone);
             const int to = WrapPosition(last, size);
-            const std::unordered_set<int> joint{clone.IdAt(from - 1), clone.IdAt(to + 1)};
+            std::unordered_set<int> joint{clone.IdAt(from - 1), clone.IdAt(to + 1)};
             const std::vector<int> walk = clone.Walk(from, to, RegionDirection::Clockwise);
             const std::unordered_set<int> deleted(walk.begin(), walk.end());
             std::erase_if(clone.Ids, [&](int id) { return deleted.contains(id); });
@@ -184,7 +185,7 @@ protected:
         if (map.IsCircular()) {
             const int residue = AimedBase(map, size);
             std::ranges::rotate(clone.Ids, clone.Ids.begin() + residue - 1);
-            User.Lines.push_back(QString::number(residue));
+            User.Lines.emplace_back(QString::number(residue));
         }
         EXPECT_TRUE(ToggleMapShape(map));
         return {};
@@ -221,7 +222,8 @@ protected:
                 for (size_t i = 0; i < walk.size(); ++i) {
                     const auto id = static_cast<size_t>(walk[i]);
                     const bool own = annotation.Bases[id];
-                    if (!own && !(takenIn.contains(walk[i]) && (i == 0 || i + 1 == walk.size())))
+                    const bool atAnEnd = i == 0 || i + 1 == walk.size();
+                    if (!own && (!takenIn.contains(walk[i]) || !atAnEnd))
                         ADD_FAILURE() << piece->StartPos << ".." << piece->EndPos << " takes in base " << baseOf[id];
                     annotated[id] = 1;
                 }
