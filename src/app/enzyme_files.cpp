@@ -8,7 +8,6 @@
 #include "sequence/enzyme_library.h"
 #include "sequence/filter_file.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace korvitan {
@@ -32,6 +31,15 @@ QString DescribeDamage(const FilterFile& file) {
     if (file.TooManyRecords)
         faults << QString("Only the first %1 filters were read.").arg(kMaxEnzymeFilters);
     return "The enzyme filter file could not be read whole. " + faults.join(' ');
+}
+
+/// The bytes of the filter file, with the texts as they are stored.
+std::string StoredFilters(std::vector<TEnzymeFilter> filters) {
+    for (TEnzymeFilter& filter : filters) {
+        filter.Name = EncodeStoredText(filter.Name, kMaxFilterNameLength);
+        filter.Description = EncodeStoredText(filter.Description, kMaxFilterDescriptionLength);
+    }
+    return FilterFileBytes(filters);
 }
 
 } // namespace
@@ -67,32 +75,17 @@ void EnzymeFiles::LoadEnzymeFilters() {
 }
 
 void EnzymeFiles::SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) const {
-    std::vector<TEnzymeFilter> stored = filters;
-    for (TEnzymeFilter& filter : stored) {
-        filter.Name = EncodeStoredText(filter.Name, kMaxFilterNameLength);
-        filter.Description = EncodeStoredText(filter.Description, kMaxFilterDescriptionLength);
-    }
-    WriteFile(EnzFilterFileName, FilterFileBytes(stored));
+    WriteFile(EnzFilterFileName, StoredFilters(filters));
 }
 
 void EnzymeFiles::SaveLibrary(std::span<const std::string> lines, std::span<const int> formerNumbers) const {
     std::vector<TEnzymeFilter> filters = EnzymeFilterList;
     for (TEnzymeFilter& filter : filters)
         FollowRenumbering(filter, formerNumbers);
-
-    const std::optional<QByteArray> formerLibrary =
-        QFile::exists(EnzLibFileName) ? std::optional(ReadFile(EnzLibFileName)) : std::nullopt;
-    WriteFile(EnzLibFileName, EncodeStoredText(EnzymeLibraryText("Korvitan", lines)));
-    try {
-        SaveEnzymeFilters(filters);
-    } catch (const Error&) {
-        // Filters of the new numbers would pick other enzymes of the old library, and the other way round.
-        if (formerLibrary)
-            WriteFile(EnzLibFileName, *formerLibrary);
-        else
-            QFile::remove(EnzLibFileName);
-        throw;
-    }
+    const std::string library = EncodeStoredText(EnzymeLibraryText("Korvitan", lines));
+    const std::string filterFile = StoredFilters(std::move(filters));
+    const FileBytes files[] = {{EnzLibFileName, library}, {EnzFilterFileName, filterFile}};
+    WriteFiles(files);
 }
 
 } // namespace korvitan

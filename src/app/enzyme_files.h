@@ -27,10 +27,11 @@ public:
     /// Throws when the file cannot be written.
     void SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) const;
 
-    /// Writes the library file anew: three comment lines, then these lines. Then the filter file, whose picks name
-    /// enzymes by number, with the filters renumbered by FollowRenumbering: the enzyme that stood at formerNumbers[i]
-    /// in the old library is number i + 1 now. Throws when either cannot be written, and both files are then as they
-    /// were, so that they never disagree. The filters in memory are not changed.
+    /// Writes the library file anew: three comment lines, then these lines; and with it the filter file, whose picks
+    /// name enzymes by number, with the filters renumbered by FollowRenumbering: the enzyme that stood at
+    /// formerNumbers[i] in the old library is number i + 1 now. The two files change together, also across a kill
+    /// (see WriteFiles), so that they never disagree; when either cannot be written, both are as they were and this
+    /// throws. The filters in memory are not changed.
     void SaveLibrary(std::span<const std::string> lines, std::span<const int> formerNumbers) const;
 
     /// True until a library with at least one enzyme has been loaded.

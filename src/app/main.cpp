@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "platform/artwork.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/prompts.h"
 #include "platform/single_instance.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         TJustOne::ActivatePreviousInstance();
         return 0;
     }
+    PrepareFileWriting(); // before the enzyme files are read
 
     // The current directory is the enzyme library's. The launcher says where the user was.
     const QDir startFolder(qEnvironmentVariable("KORVITAN_START_FOLDER", QDir::currentPath()));

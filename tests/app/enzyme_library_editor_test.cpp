@@ -2,6 +2,7 @@
 #include "app/dialogs/enzyme_select_dialog.h"
 #include "sequence/filter_file.h"
 #include "sequence/site_search.h"
+#include "support/file_hazards.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -202,6 +203,32 @@ TEST_F(EnzymeLibraryEditor, AFilterFileThatCannotBeWrittenLeavesTheLibraryAsItWa
         else
             EXPECT_EQ(ReadFile("QXenz"), library);
     }
+}
+
+TEST_F(EnzymeLibraryEditor, AKillAtAnyStepOfDoneLeavesTheFiltersPickingTheirEnzymes) {
+    // Not in sorted order, so that Done renumbers the enzymes.
+    const QByteArray library = "PstI,CTGCAG,5,1\nEcoRI,GAATTC,1,5\nBamHI,GGATCC,1,5\nSmaI,CCCGGG,3,3\n";
+    TEnzymeFilter filter{"Mine"};
+    filter.Picks.set(3);
+    const std::string filters = FilterFileBytes({&filter, 1});
+    const auto putBack = [&] {
+        WriteFile("QXenz", library);
+        WriteFile("QXfilt", filters);
+        Restart();
+    };
+    putBack();
+    const std::string sorted[] = {"BamHI,GGATCC,1,5", "EcoRI,GAATTC,1,5", "PstI,CTGCAG,5,1", "SmaI,CCCGGG,3,3"};
+    const int formerNumbers[] = {3, 2, 1, 4};
+    const int kills = KillAtEverySystemCall(
+        [&] { Form->Enzymes.SaveLibrary(sorted, formerNumbers); },
+        [&](int call) {
+            PrepareFileWriting();
+            Restart();
+            EXPECT_EQ(PickedNames(Form->Enzymes.EnzymeFilterList.at(0)), std::vector<std::string>{"BamHI"}) << call;
+            EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList({"QXenz", "QXfilt"})) << call;
+            putBack();
+        });
+    EXPECT_GT(kills, 0);
 }
 
 } // namespace

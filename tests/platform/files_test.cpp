@@ -7,8 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sys/wait.h>
+#include <tuple>
 
 namespace korvitan {
 namespace {
@@ -59,6 +61,10 @@ int EndOf(pid_t process) {
     return status;
 }
 
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
 TEST(Files, AWriterKilledAtAnyMomentLeavesOneWholeFile) {
     const QTemporaryDir folder;
     const QString name = folder.filePath("QXenz");
@@ -74,7 +80,8 @@ TEST(Files, AWriterKilledAtAnyMomentLeavesOneWholeFile) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
     EXPECT_EQ(ReadFile(name), contents[0]);
 
-    // Killed at any point, also between writing and replacing.
+    // Killed at any point, also between writing and replacing: one whole file, and once the program has started
+    // again, nothing beside it.
     for (const int microseconds : {300, 3000, 10000, 30000, 60000}) {
         const pid_t writer = StartWriter(name, contents, [] {});
         usleep(microseconds);
@@ -82,8 +89,78 @@ TEST(Files, AWriterKilledAtAnyMomentLeavesOneWholeFile) {
         EndOf(writer);
         const QByteArray left = ReadFile(name);
         EXPECT_TRUE(left == contents[0] || left == contents[1]) << microseconds;
+        PrepareFileWriting();
+        EXPECT_EQ(FilesIn(folder.path()), QStringList("QXenz")) << microseconds;
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList("QXenz"));
+}
+
+/// Files that a save replaces: their names, what they held before and what the save writes.
+struct Save {
+    const char* Name;
+    std::vector<std::tuple<QString, QByteArray, QByteArray>> Files;
+};
+
+TEST(Files, AKillAtEveryStepOfASaveLeavesTheOldFilesOrTheNewOnesOnceTheProgramHasStarted) {
+    const Save saves[] = {
+        {"document", {{"big.kvx", QByteArray(200'000, 'o'), QByteArray(300'000, 'n')}}},
+        {"library with its filters",
+         {{"QXenz", "BamHI,GGATCC,1,5\n", "AaaI,GAATTC,1,5\nBamHI,GGATCC,1,5\n"},
+          {"QXfilt", QByteArray(786, '\3'), QByteArray(786, '\4')}}},
+    };
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.Name);
+        const QTemporaryDir folder;
+        std::vector<FileBytes> olds;
+        std::vector<FileBytes> news;
+        QStringList names;
+        for (const auto& [name, old, written] : save.Files) {
+            olds.push_back({folder.filePath(name), old});
+            news.push_back({folder.filePath(name), written});
+            names << name;
+        }
+        const auto holds = [&](const std::vector<FileBytes>& files) {
+            return std::ranges::all_of(files,
+                                       [](const FileBytes& file) { return ReadFile(file.FileName) == file.Bytes; });
+        };
+        WriteFiles(olds);
+        int leftOld = 0;
+        int leftNew = 0;
+        const int kills = KillAtEverySystemCall([&] { WriteFiles(news); },
+                                                [&](int call) {
+                                                    PrepareFileWriting(); // the next start
+                                                    EXPECT_EQ(FilesIn(folder.path()), names) << call;
+                                                    leftOld += holds(olds);
+                                                    leftNew += holds(news);
+                                                    EXPECT_TRUE(holds(olds) || holds(news)) << call;
+                                                    WriteFiles(olds);
+                                                });
+        EXPECT_TRUE(holds(news));
+        EXPECT_GT(leftOld, 0);
+        EXPECT_GT(leftNew, 0);
+        EXPECT_EQ(leftOld + leftNew, kills);
+        // Nothing of the killed writers is left in the journal either, beside the locks of the living.
+        for (const QString& name : FilesIn(qEnvironmentVariable("XDG_STATE_HOME") + "/korvitan/saves"))
+            EXPECT_TRUE(name.endsWith(".lock")) << name.toStdString();
+    }
+}
+
+TEST(Files, AWriteBeyondTheSizeLimitFailsWithItsReasonOnceTheProgramHasStarted) {
+    const QTemporaryDir folder;
+    const QString name = folder.filePath("map.kvx");
+    WriteFile(name, "old");
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{1 << 20, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        PrepareFileWriting();
+        const std::string failure = FailureOf([&] { WriteFile(name, QByteArray(2 << 20, 'x')); });
+        _exit(failure == "Cannot create file " + name.toStdString() + '\n' + std::strerror(EFBIG) ? 0 : 1);
+    }
+    const int status = EndOf(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadFile(name), "old");
+    EXPECT_EQ(FilesIn(folder.path()), QStringList("map.kvx"));
 }
 
 TEST(Files, OnlyOrdinaryFilesAreRead) {

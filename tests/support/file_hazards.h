@@ -5,9 +5,12 @@
 #include <QString>
 
 #include <csignal>
+#include <functional>
 #include <linux/capability.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace korvitan {
@@ -58,5 +61,45 @@ private:
     __user_cap_header_struct Header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct Held_[2]{};
 };
+
+/// Runs `work` in a child process that is killed as it enters its n-th system call, for n = 1, 2, … until a run ends
+/// without a kill; `afterKill` runs after each kill. Returns the number of kills. Every moment at which a kill can make
+/// a difference to the files lies before some system call, so this reaches all of them.
+inline int KillAtEverySystemCall(const std::function<void()>& work, const std::function<void(int call)>& afterKill) {
+    for (int call = 1;; ++call) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+            raise(SIGSTOP);
+            try {
+                work();
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0); // stopped before `work`
+        ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        int entered = 0;
+        int signal = 0;
+        for (;;) {
+            ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+            waitpid(child, &status, 0);
+            if (!WIFSTOPPED(status))
+                return call - 1;
+            signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+            __ptrace_syscall_info info{};
+            if (signal == 0 && ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) > 0 &&
+                info.op == PTRACE_SYSCALL_INFO_ENTRY && ++entered == call)
+                break;
+        }
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        afterKill(call);
+    }
+}
 
 } // namespace korvitan
