@@ -70,15 +70,26 @@ void EnzymeFiles::LoadEnzymeFilters() {
         filter.Name = DecodeStoredText(filter.Name);
         filter.Description = DecodeStoredText(filter.Description);
     }
+    UnreadFilters_ = file.LeftOutRecords;
     if (!file.IsSound())
         Prompt().Inform(DescribeDamage(file));
 }
 
-void EnzymeFiles::SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) const {
-    WriteFile(EnzFilterFileName, StoredFilters(filters));
+bool EnzymeFiles::MayDropUnreadFilters() const {
+    if (UnreadFilters_ == 0)
+        return true;
+    const QString filters = UnreadFilters_ == 1 ? "the filter" : QString("the %1 filters").arg(UnreadFilters_);
+    return Prompt().Ask({.Text = "Writing the enzyme filter file drops " + filters +
+                                 " of it that could not be read when it was loaded. Write it all the same?"}) ==
+           Answer::Yes;
 }
 
-void EnzymeFiles::SaveLibrary(std::span<const std::string> lines, std::span<const int> formerNumbers) const {
+void EnzymeFiles::SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) {
+    WriteFile(EnzFilterFileName, StoredFilters(filters));
+    UnreadFilters_ = 0;
+}
+
+void EnzymeFiles::SaveLibrary(std::span<const std::string> lines, std::span<const int> formerNumbers) {
     std::vector<TEnzymeFilter> filters = EnzymeFilterList;
     for (TEnzymeFilter& filter : filters)
         FollowRenumbering(filter, formerNumbers);
@@ -86,6 +97,7 @@ void EnzymeFiles::SaveLibrary(std::span<const std::string> lines, std::span<cons
     const std::string filterFile = StoredFilters(std::move(filters));
     const FileBytes files[] = {{EnzLibFileName, library}, {EnzFilterFileName, filterFile}};
     WriteFiles(files);
+    UnreadFilters_ = 0;
 }
 
 } // namespace korvitan

@@ -24,15 +24,18 @@ public:
     void LoadLibrary();
     void LoadEnzymeFilters();
 
+    /// True when the filter file was read whole, or the user agrees to write it without what could not be read.
+    bool MayDropUnreadFilters() const;
+
     /// Throws when the file cannot be written.
-    void SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) const;
+    void SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters);
 
     /// Writes the library file anew: three comment lines, then these lines; and with it the filter file, whose picks
     /// name enzymes by number, with the filters renumbered by FollowRenumbering: the enzyme that stood at
     /// formerNumbers[i] in the old library is number i + 1 now. The two files change together, also across a kill
     /// (see WriteFiles), so that they never disagree; when either cannot be written, both are as they were and this
     /// throws. The filters in memory are not changed.
-    void SaveLibrary(std::span<const std::string> lines, std::span<const int> formerNumbers) const;
+    void SaveLibrary(std::span<const std::string> lines, std::span<const int> formerNumbers);
 
     /// True until a library with at least one enzyme has been loaded.
     bool EnzLibUnusable() const { return EnzLibUnusable_; }
@@ -43,6 +46,7 @@ public:
 private:
     bool EnzLibUnusable_ = true;
     int SkippedLines_ = 0;
+    int UnreadFilters_ = 0; ///< Records of the filter file that its last load left out and the next save drops.
 };
 
 } // namespace korvitan

@@ -81,6 +81,7 @@ struct RecordWriter {
 
 FilterFile ParseFilterFile(std::string_view bytes) {
     FilterFile file;
+    const std::size_t records = (bytes.size() + kRecordSize - 1) / kRecordSize;
     file.ShortLastRecord = bytes.size() % kRecordSize != 0;
     for (; bytes.size() >= kRecordSize; bytes.remove_prefix(kRecordSize)) {
         if (file.Filters.size() == kMaxEnzymeFilters) {
@@ -95,6 +96,7 @@ FilterFile ParseFilterFile(std::string_view bytes) {
         else
             file.Filters.push_back(std::move(filter));
     }
+    file.LeftOutRecords = static_cast<int>(records - file.Filters.size());
     return file;
 }
 

@@ -19,6 +19,7 @@ struct FilterFile {
     int DamagedRecords = 0;       ///< Records whose name is longer than its field.
     bool ShortLastRecord = false; ///< The file ends within a record.
     bool TooManyRecords = false;  ///< Records follow the first kMaxEnzymeFilters sound ones.
+    int LeftOutRecords = 0;       ///< Whole or partial records of the file that are not among Filters.
 
     bool IsSound() const { return DamagedRecords == 0 && !ShortLastRecord && !TooManyRecords; }
 };

@@ -247,5 +247,56 @@ TEST_F(EnzymeSelection, ADamagedFilterFileGivesItsSoundFiltersAndSaysSo) {
     EXPECT_EQ(items, QStringList({"one", "two"}));
 }
 
+TEST_F(EnzymeSelection, SavingTheFiltersAsksBeforeItDropsRecordsThatCouldNotBeRead) {
+    const TEnzymeFilter filters[] = {{"one"}, {"two"}, {"three"}};
+    std::string file = FilterFileBytes(filters);
+    file[786] = 21; // the second record's name is longer than its field
+    file += std::string(100, '\1');
+    struct Save {
+        const char* Item;
+        std::function<void(QDialog&)> Change;
+        std::vector<std::string> Written;
+    };
+    const Save saves[] = {
+        {"ChooseEnzymes1",
+         [](QDialog& dialog) {
+             Type(dialog, "Edit1", "four");
+             Click(dialog, "SaveButton");
+         },
+         {"four", "one", "three"}},
+        {"EditEnzymeLibrary1",
+         [](QDialog& editor) {
+             const std::pair<const char*, const char*> fields[] = {
+                 {"Edit1", "AaaI"}, {"Edit2", "GAATTC"}, {"Edit3", "1"}, {"Edit4", "5"}};
+             for (const auto& [edit, text] : fields)
+                 Type(editor, edit, text);
+             Click(editor, "Button2");
+         },
+         {"one", "three"}},
+    };
+    for (const auto& [item, change, written] : saves) {
+        SCOPED_TRACE(item);
+        WriteFile("QXfilt", file);
+        Restart();
+        OpenExample();
+        User.Messages.clear();
+        Run(item, [&](QDialog& dialog) {
+            change(dialog);
+            User.Answers = {Answer::No};
+            Click(dialog, "OKBtn");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(ReadFile("QXfilt").toStdString(), file);
+            User.Answers = {Answer::Yes};
+            Click(dialog, "OKBtn");
+        });
+        EXPECT_EQ(User.Messages, QStringList(2, "Writing the enzyme filter file drops the 2 filters of it that could "
+                                                "not be read when it was loaded. Write it all the same?"));
+        std::vector<std::string> names;
+        for (const TEnzymeFilter& filter : ParseFilterFile(ReadFile("QXfilt").toStdString()).Filters)
+            names.push_back(filter.Name);
+        EXPECT_EQ(names, written);
+    }
+}
+
 } // namespace
 } // namespace korvitan

@@ -32,7 +32,7 @@ QString SkippedLinesQuestion(int skipped) {
 
 } // namespace
 
-TEnzEditDlg::TEnzEditDlg(const EnzymeFiles& files, QWidget* parent)
+TEnzEditDlg::TEnzEditDlg(EnzymeFiles& files, QWidget* parent)
     : Dialog("Edit Enzymes", parent), Files_(files), ListBox1_(Named<QListWidget>("ListBox1")),
       Edit1_(TextEdit("Edit1", kMaxEnzymeNameLength)), Edit2_(TextEdit("Edit2", kMaxSiteLength)),
       Edit3_(NumberEdit("Edit3")), Edit4_(NumberEdit("Edit4")), Label3_(PlainLabel("Label3")) {
@@ -72,6 +72,8 @@ bool TEnzEditDlg::OKBtnClick() {
         return true;
     if (const int skipped = Files_.SkippedLines();
         skipped > 0 && Prompt().Ask({.Text = SkippedLinesQuestion(skipped)}) != Answer::Yes)
+        return false;
+    if (!Files_.MayDropUnreadFilters())
         return false;
 
     std::vector<std::string> lines;

@@ -20,7 +20,7 @@ class TEnzEditDlg : public Dialog {
 
 public:
     /// Lists the enzymes that are loaded now.
-    TEnzEditDlg(const EnzymeFiles& files, QWidget* parent);
+    TEnzEditDlg(EnzymeFiles& files, QWidget* parent);
 
     /// A line was saved or deleted, so that Done wrote the file.
     bool LibraryModified() const { return LibraryModified_; }
@@ -46,7 +46,7 @@ private:
     /// Sorts the lines and shows them, none of them selected.
     void ListLines();
 
-    const EnzymeFiles& Files_;
+    EnzymeFiles& Files_;
     QListWidget* ListBox1_;
     QLineEdit* Edit1_;
     QLineEdit* Edit2_;

@@ -247,6 +247,8 @@ bool TEnzSelectDlg::OKBtnClick() {
     if (!limits)
         return false;
     if (FiltersModified_) {
+        if (!Files_->MayDropUnreadFilters())
+            return false;
         Files_->SaveEnzymeFilters(Files_->EnzymeFilterList);
         FiltersSaved_ = true;
         FiltersModified_ = false;
