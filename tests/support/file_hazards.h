@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <linux/capability.h>
 #include <sys/ptrace.h>
@@ -62,6 +63,11 @@ private:
     __user_cap_data_struct Held_[2]{};
 };
 
+/// A number where ptrace takes a pointer-sized argument.
+inline void* AsArgument(std::uintptr_t value) {
+    return reinterpret_cast<void*>(value);
+}
+
 /// Runs `work` in a child process that is killed as it enters its n-th system call, for n = 1, 2, … until a run ends
 /// without a kill; `afterKill` runs after each kill. Returns the number of kills. Every moment at which a kill can make
 /// a difference to the files lies before some system call, so this reaches all of them.
@@ -82,17 +88,17 @@ inline int KillAtEverySystemCall(const std::function<void()>& work, const std::f
         }
         int status = 0;
         waitpid(child, &status, 0); // stopped before `work`
-        ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        ptrace(PTRACE_SETOPTIONS, child, nullptr, AsArgument(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
         int entered = 0;
         int signal = 0;
         for (;;) {
-            ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+            ptrace(PTRACE_SYSCALL, child, nullptr, AsArgument(signal));
             waitpid(child, &status, 0);
             if (!WIFSTOPPED(status))
                 return call - 1;
             signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
             __ptrace_syscall_info info{};
-            if (signal == 0 && ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) > 0 &&
+            if (signal == 0 && ptrace(PTRACE_GET_SYSCALL_INFO, child, AsArgument(sizeof info), &info) > 0 &&
                 info.op == PTRACE_SYSCALL_INFO_ENTRY && ++entered == call)
                 break;
         }
