@@ -36,13 +36,21 @@ QByteArray PathIn(const QString& folder, const QString& name) {
     return QFile::encodeName(folder + '/' + name);
 }
 
-/// Keeps the folder's own lock while it lives.
+/// Keeps the folder's own lock while it lives. Its holders let go within moments; one that does not (a program
+/// stopped in a debugger) delays no one for long, who then does without.
 class FolderLock {
 public:
     explicit FolderLock(const QString& folder)
         : Descriptor_(open(PathIn(folder, kFolderLock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (Descriptor_ >= 0)
-            flock(Descriptor_, LOCK_EX);
+        constexpr int kTries = 50;
+        constexpr useconds_t kPause = 5000; // in microseconds
+        for (int tries = 0; Descriptor_ >= 0 && tries < kTries; ++tries) {
+            if (flock(Descriptor_, LOCK_EX | LOCK_NB) == 0) {
+                Held_ = true;
+                break;
+            }
+            usleep(kPause);
+        }
     }
     ~FolderLock() {
         if (Descriptor_ >= 0)
@@ -51,10 +59,11 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool Held() const { return Descriptor_ >= 0; }
+    bool Held() const { return Held_; }
 
 private:
     int Descriptor_;
+    bool Held_ = false;
 };
 
 /// This process's token. A child process that a fork made shares its parent's lock and so makes a token of its own.
@@ -86,10 +95,12 @@ Token& OwnToken() {
         return token;
     // Made and locked under the folder's lock, so that no one who finishes ended programs sees it unlocked.
     const FolderLock folderLock(token.Folder);
+    if (!folderLock.Held())
+        return token;
     token.Name = QString("%1-%2").arg(getpid()).arg(QRandomGenerator::system()->generate(), 8, 16, QChar('0'));
     const int lock =
         open(PathIn(token.Folder, token.Name + kTokenLock).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (lock >= 0 && folderLock.Held() && flock(lock, LOCK_EX | LOCK_NB) == 0)
+    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0)
         token.Lock = lock;
     else if (lock >= 0)
         close(lock);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <sys/wait.h>
 #include <tuple>
 
@@ -142,6 +143,38 @@ TEST(Files, AKillAtEveryStepOfASaveLeavesTheOldFilesOrTheNewOnesOnceTheProgramHa
         for (const QString& name : FilesIn(qEnvironmentVariable("XDG_STATE_HOME") + "/korvitan/saves"))
             EXPECT_TRUE(name.endsWith(".lock")) << name.toStdString();
     }
+}
+
+TEST(Files, AStartLeavesTheSavesOfARunningProgramAlone) {
+    const QTemporaryDir folder;
+    const FileBytes olds[] = {{folder.filePath("QXenz"), "old library"}, {folder.filePath("QXfilt"), "old filters"}};
+    const FileBytes news[] = {{folder.filePath("QXenz"), "new library"}, {folder.filePath("QXfilt"), "new filters"}};
+    const auto holds = [](std::span<const FileBytes> files) {
+        return std::ranges::all_of(files, [](const FileBytes& file) { return ReadFile(file.FileName) == file.Bytes; });
+    };
+    const auto contents = [&] {
+        std::map<QString, QByteArray> files;
+        for (const QString& name : FilesIn(folder.path()))
+            files[name] = ReadFile(folder.filePath(name));
+        return files;
+    };
+    WriteFiles(olds);
+    int stopsWithTemporaries = 0;
+    // At every step of the save another program starts, and then the save is killed and the program started again.
+    KillAtEverySystemCall([&] { WriteFiles(news); },
+                          [&](int call) {
+                              PrepareFileWriting();
+                              EXPECT_EQ(FilesIn(folder.path()), QStringList({"QXenz", "QXfilt"})) << call;
+                              EXPECT_TRUE(holds(olds) || holds(news)) << call;
+                              WriteFiles(olds);
+                          },
+                          [&](int call) {
+                              const std::map<QString, QByteArray> before = contents();
+                              PrepareFileWriting();
+                              EXPECT_EQ(contents(), before) << call;
+                              stopsWithTemporaries += before.size() > 2;
+                          });
+    EXPECT_GT(stopsWithTemporaries, 0);
 }
 
 TEST(Files, AWriteBeyondTheSizeLimitFailsWithItsReasonOnceTheProgramHasStarted) {

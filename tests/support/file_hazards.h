@@ -68,43 +68,67 @@ inline void* AsArgument(std::uintptr_t value) {
     return reinterpret_cast<void*>(value);
 }
 
-/// Runs `work` in a child process that is killed as it enters its n-th system call, for n = 1, 2, … until a run ends
-/// without a kill; `afterKill` runs after each kill. Returns the number of kills. Every moment at which a kill can make
-/// a difference to the files lies before some system call, so this reaches all of them.
-inline int KillAtEverySystemCall(const std::function<void()>& work, const std::function<void(int call)>& afterKill) {
-    for (int call = 1;; ++call) {
-        const pid_t child = fork();
-        if (child == 0) {
-            const rlimit noCore{0, 0};
-            setrlimit(RLIMIT_CORE, &noCore);
-            ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-            raise(SIGSTOP);
-            try {
-                work();
-            } catch (...) {
-                _exit(1);
-            }
-            _exit(0);
+/// A child process that runs `work` under this process's trace. It ends with 0 when `work` returns, with 1 when it
+/// throws.
+inline pid_t StartTraced(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        try {
+            work();
+        } catch (...) {
+            _exit(1);
         }
-        int status = 0;
-        waitpid(child, &status, 0); // stopped before `work`
-        ptrace(PTRACE_SETOPTIONS, child, nullptr, AsArgument(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
-        int entered = 0;
-        int signal = 0;
-        for (;;) {
-            ptrace(PTRACE_SYSCALL, child, nullptr, AsArgument(signal));
-            waitpid(child, &status, 0);
-            if (!WIFSTOPPED(status))
-                return call - 1;
-            signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
-            __ptrace_syscall_info info{};
-            if (signal == 0 && ptrace(PTRACE_GET_SYSCALL_INFO, child, AsArgument(sizeof info), &info) > 0 &&
-                info.op == PTRACE_SYSCALL_INFO_ENTRY && ++entered == call)
-                break;
-        }
-        kill(child, SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0); // stopped before `work`
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, AsArgument(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+    return child;
+}
+
+/// Lets the traced child run, and calls `stopped` each time that it enters a system call, with the count of calls so
+/// far, while the child waits there. Returns the child's wait status once it has ended, killed when `stopped` said
+/// false.
+inline int FollowSystemCalls(pid_t child, const std::function<bool(int call)>& stopped) {
+    int status = 0;
+    int signal = 0;
+    for (int entered = 0;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, AsArgument(signal));
         waitpid(child, &status, 0);
-        afterKill(call);
+        if (!WIFSTOPPED(status))
+            return status;
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        __ptrace_syscall_info info{};
+        if (signal == 0 && ptrace(PTRACE_GET_SYSCALL_INFO, child, AsArgument(sizeof info), &info) > 0 &&
+            info.op == PTRACE_SYSCALL_INFO_ENTRY && !stopped(++entered)) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return status;
+        }
+    }
+}
+
+/// Runs `work` in a child process that is killed as it enters its n-th system call, for n = 1, 2, … until a run ends
+/// without a kill; `beforeKill` runs while the child waits at the call, `afterKill` once it is gone. Returns the number
+/// of kills. Every moment at which a kill can make a difference to the files lies before some system call, so this
+/// reaches all of them.
+inline int KillAtEverySystemCall(const std::function<void()>& work, const std::function<void(int call)>& afterKill,
+                                 const std::function<void(int call)>& beforeKill = {}) {
+    for (int kills = 0;; ++kills) {
+        const int status = FollowSystemCalls(StartTraced(work), [&](int call) {
+            if (call <= kills)
+                return true;
+            if (beforeKill)
+                beforeKill(call);
+            return false;
+        });
+        if (!WIFSIGNALED(status))
+            return kills;
+        afterKill(kills + 1);
     }
 }
 
