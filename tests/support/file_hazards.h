@@ -65,7 +65,7 @@ private:
 
 /// A number where ptrace takes a pointer-sized argument.
 inline void* AsArgument(std::uintptr_t value) {
-    return reinterpret_cast<void*>(value);
+    return reinterpret_cast<void*>(value); // NOLINT(performance-no-int-to-ptr): ptrace reads it as a number
 }
 
 /// A child process that runs `work` under this process's trace. It ends with 0 when `work` returns, with 1 when it
