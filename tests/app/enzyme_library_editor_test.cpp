@@ -1,5 +1,7 @@
 #include "app/app_fixture.h"
 #include "app/dialogs/enzyme_select_dialog.h"
+#include "mapmodel/objects/map_site.h"
+#include "mapmodel/sites.h"
 #include "sequence/filter_file.h"
 #include "sequence/site_search.h"
 #include "support/file_hazards.h"
@@ -97,6 +99,40 @@ TEST_F(EnzymeLibraryEditor, PicksFollowTheirEnzymesThroughInsertsDeletesAndRenam
     // The next showing of the selection dialog still has its pick, under the new name.
     Run("ChooseEnzymes1",
         [](QDialog& dialog) { EXPECT_EQ(Find<QListWidget>(dialog, "ListBox1").item(0)->text(), "EcoRI-HF"); });
+}
+
+TEST_F(EnzymeLibraryEditor, DoneRedrawsTheSitesOfEveryMapThroughItsFilterAndKeepsThoseEnteredByHand) {
+    const auto shown = [](const TMapBone& map) {
+        std::vector<std::string> labels;
+        for (const TMapSite& site : map.Sites())
+            labels.push_back(site.LabelText());
+        std::ranges::sort(labels);
+        return labels;
+    };
+    const auto pick = [](TMapBone& map, std::initializer_list<const char*> names) {
+        map.MapFilter = {"Mine"};
+        for (const char* name : names)
+            map.MapFilter.Picks.set(Context().Enzymes().Find(name).value());
+        ShowEnzymeSites(map, true);
+    };
+    TMapBone& first = OpenExample();
+    pick(first, {"BamHI", "PstI"});
+    AddSite(first, "primer", 2300);
+    TMapBone& second = OpenExample(MapShape::Linear);
+    pick(second, {"BamHI"});
+    ASSERT_THAT(shown(second), ElementsAre("BamHI 2226", "BamHI 2314"));
+
+    Run("EditEnzymeLibrary1", [](QDialog& editor) {
+        ClickLine(editor, "BamHI,GGATCC,1,5");
+        Type(editor, "Edit2", "GAATTC");
+        Click(editor, "Button2");
+        ClickLine(editor, "PstI,CTGCAG,5,1");
+        Click(editor, "Button3");
+        Click(editor, "OKBtn");
+    });
+
+    EXPECT_THAT(shown(first), ElementsAre("BamHI 2293", "primer 2300"));
+    EXPECT_THAT(shown(second), ElementsAre("BamHI 2293"));
 }
 
 TEST_F(EnzymeLibraryEditor, RefusesLinesThatTheLibraryCouldNotRead) {

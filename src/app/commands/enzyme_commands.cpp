@@ -6,13 +6,23 @@
 #include "app/main_form.h"
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/objects/map_bone.h"
+#include "mapmodel/objects/map_site.h"
 #include "mapmodel/sites.h"
 
 namespace korvitan {
 namespace {
 
+/// Replaces the sites that the search made, also those that a document brought, by the sites of the search just run,
+/// through the map's filter. Sites entered by hand stay.
+void RedrawEnzymeSites(TMapBone& map) {
+    for (TMapSite& site : map.Sites())
+        if (site.Origin == SiteOrigin::SiteSearch)
+            site.Keep = false;
+    ShowEnzymeSites(map, true);
+}
+
 /// After Done has written the library and the renumbered filters: no filter and no map keeps a number of the library
-/// before.
+/// before, and every map shows the sites of the library as it is now.
 void AdoptEditedLibrary(TMainForm& form, const std::vector<int>& formerNumbers) {
     const EnzymeTable before = Context().Enzymes();
     form.Enzymes.LoadLibrary();
@@ -22,8 +32,10 @@ void AdoptEditedLibrary(TMainForm& form, const std::vector<int>& formerNumbers) 
     for (TDrawChild& window : form.MapWindows()) {
         for (TMapBone& map : window.DrawSurface().Objects<TMapBone>()) {
             FollowRenumbering(map.MapFilter, formerNumbers);
-            if (map.HasSequence())
-                RunSiteSearch(map);
+            if (!map.HasSequence())
+                continue;
+            RunSiteSearch(map);
+            RedrawEnzymeSites(map);
         }
     }
     form.Reused<TEnzSelectDlg>().FollowLibrary(before, Context().Enzymes(), formerNumbers);
