@@ -10,6 +10,9 @@
 #include "mapmodel/occupancy.h"
 #include "mapmodel/region_label_layout.h"
 
+#include <QLineF>
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -131,6 +134,48 @@ bool StandsOutside(const TRect& label, const TMapBone& map) {
     return PointDistance(label.Center(), map.CircleRect.Center()) > map.CircleRect.Width() / 2;
 }
 
+QPointF PointF(TPoint point) {
+    return {static_cast<double>(point.X), static_cast<double>(point.Y)};
+}
+
+/// The line from the tick to the label, as a site on a circular map draws it; none when it draws no connector.
+std::vector<QLineF> ConnectorLines(const TMapSite& site) {
+    if (site.ConnectStyle >= SiteConnection::TickOnly)
+        return {};
+    const std::array<TPoint, 3> path = site.ConnectorPath();
+    return {QLineF(PointF(path[0]), PointF(path[1])), QLineF(PointF(path[1]), PointF(path[2]))};
+}
+
+bool LineMeetsRect(const QLineF& line, const TRect& rect) {
+    if (rect.IsEmpty())
+        return false;
+    const QRectF area(rect.Left, rect.Top, rect.Width(), rect.Height());
+    if (area.contains(line.p1()) || area.contains(line.p2()))
+        return true;
+    const std::array edges{QLineF(area.topLeft(), area.topRight()), QLineF(area.topRight(), area.bottomRight()),
+                           QLineF(area.bottomRight(), area.bottomLeft()), QLineF(area.bottomLeft(), area.topLeft())};
+    return std::ranges::any_of(
+        edges, [&](const QLineF& edge) { return line.intersects(edge) == QLineF::BoundedIntersection; });
+}
+
+/// Whether the connector of one crosses that of the other, or runs through the other's text. The connectors of two
+/// sites on one base start together, which misleads nobody.
+bool Tangled(const TMapSite& one, const TMapSite& other) {
+    const std::vector<QLineF> ones = ConnectorLines(one);
+    const std::vector<QLineF> others = ConnectorLines(other);
+    const auto strikes = [](const std::vector<QLineF>& lines, const TMapSite& site) {
+        return std::ranges::any_of(lines, [&](const QLineF& line) { return LineMeetsRect(line, site.TextArea()); });
+    };
+    if (strikes(ones, other) || strikes(others, one))
+        return true;
+    if (one.TickStart == other.TickStart)
+        return false;
+    return std::ranges::any_of(ones, [&](const QLineF& line) {
+        return std::ranges::any_of(
+            others, [&](const QLineF& mine) { return line.intersects(mine) == QLineF::BoundedIntersection; });
+    });
+}
+
 void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack) {
     if (disc.RimCovers(site.Bounds))
         disc.SendHome(site);
@@ -206,10 +251,19 @@ void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
             stack.Take(other.Bounds);
 
     LayoutSite(site);
-    if (map.IsCircular())
-        StackOutside(MapDisc(map, quadrant), site, stack);
-    else
+    if (!map.IsCircular()) {
         site.Bounds = stack.FindPlace(site.Bounds);
+        map.Invalidate();
+        return;
+    }
+    StackOutside(MapDisc(map, quadrant), site, stack);
+    // In a crowd the first free place may lie beyond the labels of the sites further on, so that the connectors
+    // cross: then the site takes its turn in the stacking of them all.
+    const Refs<TMapSite> sites = map.Sites();
+    if (std::ranges::any_of(sites, [&](const TMapSite& other) { return &other != &site && Tangled(site, other); })) {
+        LayoutSite(site);
+        ArrangeSiteLabelsCircular(map);
+    }
     map.Invalidate();
 }
 

@@ -15,7 +15,9 @@ void ArrangeSiteLabelsCircular(TMapBone& map);
 /// Whichever of the two suits the map's shape.
 void ArrangeSiteLabels(TMapBone& map);
 
-/// Lays out one site of the map, with its label on the first free place from its standard one. No other label moves.
+/// Lays out one site of the map, with its label on the first free place from its standard one, where no other label
+/// moves. On a circular map where its connector would then cross another or run through a label, all the labels are
+/// stacked again instead, the new one among them.
 void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map);
 
 /// Whether the texts of two of the map's site labels cover each other.

@@ -4,8 +4,13 @@
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
+#include "platform/canvas.h"
 #include "support/printers.h"
 
+#include <QLineF>
+#include <QRectF>
+
+#include <algorithm>
 #include <random>
 
 namespace korvitan {
@@ -34,7 +39,110 @@ int DistanceTo(const TRect& label, TPoint point) {
                          point);
 }
 
+/// Keeps the lines that are drawn on it, piece by piece, and draws nothing.
+class LineRecorder final : public Canvas {
+public:
+    std::vector<QLineF> Lines;
+
+    void Rectangle(const TRect& /*rect*/) override {}
+    void RoundRect(const TRect& /*rect*/, int /*cornerWidth*/, int /*cornerHeight*/) override {}
+    void Ellipse(const TRect& /*rect*/) override {}
+    void Arc(const TRect& /*rect*/, TPoint /*from*/, TPoint /*to*/) override {}
+    void TransformedTextOut(const QTransform& /*placement*/, std::string_view /*text*/) override {}
+    void DrawImage(const TRect& /*rect*/, const QImage& /*image*/) override {}
+    void SetClip(const std::optional<TRect>& /*clip*/) override {}
+
+private:
+    void DrawPath(std::span<const QPointF> points, bool closed) override {
+        for (size_t i = 1; i < points.size(); ++i)
+            Lines.emplace_back(points[i - 1], points[i]);
+        if (closed && points.size() > 2)
+            Lines.emplace_back(points.back(), points.front());
+    }
+};
+
+bool LineMeetsRect(const QLineF& line, const TRect& rect) {
+    const QRectF area(rect.Left, rect.Top, rect.Width(), rect.Height());
+    if (area.contains(line.p1()) || area.contains(line.p2()))
+        return true;
+    const QLineF edges[] = {{area.topLeft(), area.topRight()},
+                            {area.topRight(), area.bottomRight()},
+                            {area.bottomRight(), area.bottomLeft()},
+                            {area.bottomLeft(), area.topLeft()}};
+    return std::ranges::any_of(
+        edges, [&](const QLineF& edge) { return line.intersects(edge) == QLineF::BoundedIntersection; });
+}
+
+/// What misleads in the drawn connectors: pairs of sites on different bases whose lines cross, and lines that run
+/// through the text of another site's label.
+struct Tangle {
+    int Crossings = 0;
+    int StruckTexts = 0;
+    friend bool operator==(const Tangle&, const Tangle&) = default;
+    friend void PrintTo(const Tangle& tangle, std::ostream* out) {
+        *out << tangle.Crossings << " crossings, " << tangle.StruckTexts << " struck texts";
+    }
+};
+
+Tangle TangleOf(TMapBone& map) {
+    map.Layout();
+    const Refs<TMapSite> sites = map.Sites();
+    std::vector<std::vector<QLineF>> lines;
+    for (const TMapSite& site : sites) {
+        LineRecorder recorder;
+        site.Paint(recorder);
+        lines.push_back(std::move(recorder.Lines));
+    }
+    Tangle tangle;
+    for (size_t i = 0; i < sites.size(); ++i) {
+        for (size_t j = 0; j < sites.size(); ++j) {
+            if (i == j)
+                continue;
+            const TRect text = sites[j].get().TextArea().Grown(-1);
+            tangle.StruckTexts +=
+                std::ranges::any_of(lines[i], [&](const QLineF& line) { return LineMeetsRect(line, text); });
+            if (j < i && sites[i].get().TickStart != sites[j].get().TickStart)
+                tangle.Crossings += std::ranges::any_of(lines[i], [&](const QLineF& line) {
+                    return std::ranges::any_of(lines[j], [&](const QLineF& other) {
+                        return line.intersects(other) == QLineF::BoundedIntersection;
+                    });
+                });
+        }
+    }
+    return tangle;
+}
+
 using LabelLayout = MapTest;
+
+TEST_F(LabelLayout, ASiteAddedByHandInACrowdLeavesNoConnectorCrossedAndNoTextStruck) {
+    struct Crowd {
+        const char* Name;
+        MapShape Shape;
+        int Middle; ///< Of twelve enzyme sites, 12 bases apart, on a map of 4923 bases.
+        int Added;
+    };
+    const Crowd crowds[] = {
+        {"lower right, as a multiple cloning site", MapShape::Circular, 2280, 2300},
+        {"upper right", MapShape::Circular, 700, 712},
+        {"lower left", MapShape::Circular, 3000, 2990},
+        {"upper left", MapShape::Circular, 4300, 4301},
+        {"at the head of the crowd", MapShape::Circular, 2280, 2211},
+        {"on a line", MapShape::Linear, 2280, 2300},
+    };
+    for (const Crowd& crowd : crowds) {
+        TMapBone& map = Window.NewMap(crowd.Shape, 4923);
+        for (int site = 0; site < 12; ++site)
+            AddSite(map, "Enzyme" + std::to_string(site), crowd.Middle + 12 * (site - 6)).Keep = false;
+        ArrangeSiteLabels(map);
+        ASSERT_EQ(TangleOf(map), Tangle{}) << crowd.Name;
+
+        PlaceSiteAmongOthers(AddSite(map, "primer", crowd.Added), map);
+
+        EXPECT_EQ(TangleOf(map), Tangle{}) << crowd.Name;
+        EXPECT_EQ(CoveredPairs(LabelsOf(map), map.IsCircular() ? TPoint{0, 4} : TPoint{1, 5}), 0) << crowd.Name;
+        Surface.DeleteObjects([](const TDrawObject& object) { return MapIdOf(object).has_value(); });
+    }
+}
 
 TEST_F(LabelLayout, LinearLabelClimbsOnlyWhenItReachesTwoPixelsIntoItsNeighbour) {
     TMapBone& map = Window.NewMap(MapShape::Linear, 500);
