@@ -5,15 +5,105 @@
 #include "mapmodel/objects/memo_object.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
+#include "platform/extent_canvas.h"
+#include "support/printers.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 
 namespace korvitan {
 namespace {
 
 using MapWindows = AppTest;
+
+/// Whether the view shows the page's edge at the origin, or more beyond it.
+bool AtLowEnd(const QScrollBar& bar) {
+    return bar.value() <= std::max(bar.minimum(), 0);
+}
+
+/// The objects that are not drawn whole inside the scroll range, or that lie beyond the window's left or top edge
+/// where the view stood at that end of the range before.
+std::vector<std::string> OutOfReach(const TCustomDrawSurface& surface, std::pair<bool, bool> stoodAtLowEnds) {
+    const QScrollBar& across = *surface.horizontalScrollBar();
+    const QScrollBar& down = *surface.verticalScrollBar();
+    const TRect view = surface.VisibleRect();
+    const TRect reach{stoodAtLowEnds.first ? view.Left : across.minimum(),
+                      stoodAtLowEnds.second ? view.Top : down.minimum(), across.maximum() + view.Width(),
+                      down.maximum() + view.Height()};
+    std::vector<std::string> outside;
+    for (const TDrawObject& object : surface.Objects()) {
+        ExtentCanvas drawn;
+        object.Paint(drawn);
+        if (UnionRect(reach, drawn.Extent()) != reach)
+            outside.push_back(std::string(object.ClassName()) + " drawn at " + testing::PrintToString(drawn.Extent()) +
+                              ", beyond " + testing::PrintToString(reach));
+    }
+    return outside;
+}
+
+TEST_F(MapWindows, EveryObjectCanBeScrolledIntoViewAfterEachCommand) {
+    const auto fragment = [this](const char* item, const char* first, const char* second) {
+        return [=, this] {
+            Run(item, [=](QDialog& dialog) {
+                Type(dialog, "Edit1", first);
+                Type(dialog, "Edit2", second);
+                Click(dialog, "OKBtn");
+            });
+        };
+    };
+    const auto screenLength = [this](const char* length) {
+        return [=, this] {
+            Run("MapOptions2", [=](QDialog& dialog) {
+                Type(dialog, "EditScreen", length);
+                Click(dialog, "OKBtn");
+            });
+        };
+    };
+    struct Step {
+        const char* Name;
+        std::function<void()> Command;
+    };
+    const Step steps[] = {
+        {"open the map", [] {}},
+        {"linearize at BamHI, which sends region labels beyond the left edge",
+         [&] {
+             User.Lines = {"2226"};
+             Run("Circularize2");
+         }},
+        {"insert a fragment", fragment("Insert1", "2300", "2000")},
+        {"delete a fragment", fragment("Delete2", "100", "900")},
+        {"paste a copy",
+         [&] {
+             Run("SelectAll1");
+             Run("Copy2");
+             Form->Item("Paste2").trigger();
+         }},
+        {"move everything far left and up",
+         [&] {
+             Run("SelectAll1");
+             Surface().MoveSelection({-900, -700});
+         }},
+        {"restack the labels", [&] { Run("ReCalcLabelPositions1"); }},
+        {"widen the map", screenLength("1500")},
+        {"circularize", [&] { Run("Circularize2"); }},
+        {"shrink the circle", screenLength("120")},
+        {"linearize again",
+         [&] {
+             User.Lines = {"1"};
+             Run("Circularize2");
+         }},
+    };
+    OpenExample();
+    for (const Step& step : steps) {
+        const std::pair stoodAtLowEnds{AtLowEnd(*Surface().horizontalScrollBar()),
+                                       AtLowEnd(*Surface().verticalScrollBar())};
+        step.Command();
+        Settle();
+        EXPECT_THAT(OutOfReach(Surface(), stoodAtLowEnds), testing::IsEmpty()) << "after: " << step.Name;
+    }
+}
 
 TEST_F(MapWindows, TheStatusLineShowsThePositionUnderTheMouse) {
     NewMap();

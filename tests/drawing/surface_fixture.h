@@ -98,7 +98,8 @@ inline QImage PictureAsShown(TCustomDrawSurface& surface, PictureKind kind) {
     placed.fill(Qt::white);
     QPainter painter(&placed);
     PainterCanvas canvas(painter);
-    CreatePicture(surface, kind).Draw(canvas, DrawingExtent(surface));
+    const QPoint origin = surface.ToViewport({});
+    CreatePicture(surface, kind).Draw(canvas, DrawingExtent(surface).Moved({origin.x(), origin.y()}));
     return placed;
 }
 

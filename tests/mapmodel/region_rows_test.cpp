@@ -10,6 +10,7 @@
 #include "support/project_files.h"
 
 #include <QImage>
+#include <QScrollBar>
 
 #include <map>
 #include <set>
@@ -202,6 +203,9 @@ TEST_F(RegionRows, RegionAcrossTheOriginLiesOnItsOwnBasesAndLeavesTheMiddleFree)
         QImage picture(line.Right + 100, across.Bounds.Bottom + 100, QImage::Format_RGB32);
         picture.fill(Qt::white);
         window.Surface.resize(picture.size());
+        // Read from the drawing's origin: a view at the left end follows what reaches beyond it.
+        window.Surface.horizontalScrollBar()->setValue(0);
+        window.Surface.verticalScrollBar()->setValue(0);
         window.Surface.render(&picture);
         constexpr int kBeyondRight = 20; // Short of the scroll bar.
         int inkBeyond = 0;

@@ -11,10 +11,16 @@ namespace {
 /// How near a drag must come to the right or bottom edge to scroll.
 constexpr int kAutoScrollMargin = 16;
 
-/// The origin stays within the range, so that the view does not jump when something is dragged beyond it.
+/// The origin stays within the range, so that the view does not jump when something is dragged beyond it. A view that
+/// shows the page's edge at the origin, or what lies beyond it, follows the low end of the range when that moves: what
+/// a command moves beyond the origin is shown whole then, and not cut at the window's edge.
 void SetReach(QScrollBar& bar, int low, int high, int visible) {
+    const int lowEnd = bar.minimum();
+    const bool atLowEnd = bar.value() <= std::max(lowEnd, 0);
     bar.setPageStep(visible);
     bar.setRange(std::min(low, 0), std::max(high - visible, 0));
+    if (atLowEnd && bar.minimum() != lowEnd)
+        bar.setValue(bar.minimum());
 }
 
 int PositionShowing(int low, int high, int from, int visible, Overflow overflow) {
