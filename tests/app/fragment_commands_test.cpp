@@ -1,5 +1,6 @@
 #include "app/app_fixture.h"
 #include "app/sequence_pane.h"
+#include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
@@ -131,6 +132,31 @@ TEST_F(InsertFragmentDialog, EnzymeSitesAreThoseOfTheNewSequence) {
     });
     EXPECT_THAT(labels(), testing::Contains("BamHI 31"));
     EXPECT_THAT(labels(), testing::Not(testing::Contains(testing::StartsWith("EcoRI"))));
+}
+
+TEST_F(InsertFragmentDialog, ThePiecesOfASplitRegionAndTheirLabelsStandApartOnALine) {
+    for (const char* position : {"2317", "2300", "2340"}) { // Into misc_feature 2286..2348, near its middle and ends.
+        const TMapBone& map = OpenExample(MapShape::Linear);
+        Run("Insert1", [&](QDialog& dialog) {
+            Type(dialog, "Edit1", position);
+            Type(dialog, "Edit2", "4");
+            Click(dialog, "OKBtn");
+        });
+        Settle();
+        // The margin at the top of a label may reach into the row above.
+        std::vector<std::pair<std::string, TRect>> labels;
+        for (const TGeneSeg& region : map.Regions()) {
+            if (!region.NameLabel)
+                continue;
+            TRect text = region.NameLabel->Bounds;
+            text.Top += kRegionLabelTuck;
+            labels.emplace_back(region.NameLabel->Caption, text);
+        }
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(RectsIntersect(labels[i].second, labels[j].second))
+                    << position << ": " << labels[i].first << " on " << labels[j].first;
+    }
 }
 
 TEST_F(DeleteFragmentDialog, ShowsTheLengthAsItIsTypedAndDeletesAcrossTheOrigin) {
