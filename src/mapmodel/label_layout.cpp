@@ -159,8 +159,9 @@ bool LineMeetsRect(const QLineF& line, const TRect& rect) {
 }
 
 /// Whether the connector of one crosses that of the other, or runs through the other's text. The connectors of two
-/// sites on one base start together, which misleads nobody.
+/// sites whose ticks stand within a pixel or two of each other start together, which misleads nobody.
 bool Tangled(const TMapSite& one, const TMapSite& other) {
+    constexpr int kTogether = 2;
     const std::vector<QLineF> ones = ConnectorLines(one);
     const std::vector<QLineF> others = ConnectorLines(other);
     const auto strikes = [](const std::vector<QLineF>& lines, const TMapSite& site) {
@@ -168,7 +169,7 @@ bool Tangled(const TMapSite& one, const TMapSite& other) {
     };
     if (strikes(ones, other) || strikes(others, one))
         return true;
-    if (one.TickStart == other.TickStart)
+    if (PointDistance(one.TickStart, other.TickStart) <= kTogether)
         return false;
     return std::ranges::any_of(ones, [&](const QLineF& line) {
         return std::ranges::any_of(

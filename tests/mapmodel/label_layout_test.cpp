@@ -73,8 +73,8 @@ bool LineMeetsRect(const QLineF& line, const TRect& rect) {
         edges, [&](const QLineF& edge) { return line.intersects(edge) == QLineF::BoundedIntersection; });
 }
 
-/// What misleads in the drawn connectors: pairs of sites on different bases whose lines cross, and lines that run
-/// through the text of another site's label.
+/// What misleads in the drawn connectors: pairs of sites whose lines cross, unless their ticks stand within two pixels
+/// of each other, and lines that run through the text of another site's label.
 struct Tangle {
     int Crossings = 0;
     int StruckTexts = 0;
@@ -101,7 +101,7 @@ Tangle TangleOf(TMapBone& map) {
             const TRect text = sites[j].get().TextArea().Grown(-1);
             tangle.StruckTexts +=
                 std::ranges::any_of(lines[i], [&](const QLineF& line) { return LineMeetsRect(line, text); });
-            if (j < i && sites[i].get().TickStart != sites[j].get().TickStart)
+            if (j < i && PointDistance(sites[i].get().TickStart, sites[j].get().TickStart) > 2)
                 tangle.Crossings += std::ranges::any_of(lines[i], [&](const QLineF& line) {
                     return std::ranges::any_of(lines[j], [&](const QLineF& other) {
                         return line.intersects(other) == QLineF::BoundedIntersection;
