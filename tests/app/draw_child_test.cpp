@@ -74,11 +74,12 @@ TEST_F(MapWindows, EveryObjectCanBeScrolledIntoViewAfterEachCommand) {
          }},
         {"insert a fragment", fragment("Insert1", "2300", "2000")},
         {"delete a fragment", fragment("Delete2", "100", "900")},
-        {"paste a copy",
+        {"paste copied regions at the first base",
          [&] {
-             Run("SelectAll1");
+             Run("SelectAllGeneSegments1");
              Run("Copy2");
-             Form->Item("Paste2").trigger();
+             User.Lines = {"1"};
+             Run("PasteAt1");
          }},
         {"move everything far left and up",
          [&] {
