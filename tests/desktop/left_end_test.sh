@@ -7,35 +7,11 @@ set -euo pipefail
 launcher=$1
 example=$2
 
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run QT_QPA_PLATFORM=xcb
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CURRENT_DESKTOP WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORMTHEME
-mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
-cp "$example" "$HOME"
-cd "$HOME"
+source "$(dirname "$0")/x_session.sh"
+
 # Circular maps from sequence files, and no sequence pane, whose text stands at the window's left edge.
 mkdir -p .config/korvitan
 printf '[Pref]\nOnOpenSequence=2\nShowSeqView=0\n' >.config/korvitan/Korvitan.INI
-
-fail() {
-    echo "FAILED: $1 (the active window is \"$(active_title)\")" >&2
-    exit 1
-}
-
-# eventually WHAT COMMAND...: waits until the command succeeds.
-eventually() {
-    local deadline=$((SECONDS + 60))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) || fail "$1"
-        sleep 0.1
-    done
-}
-
-active_title() { xdotool getactivewindow getwindowname 2>/dev/null; }
-title_is() { [[ $(active_title) == "$1" ]]; }
-await_window() { eventually "the window \"$1\" comes up" title_is "$1"; }
-manager_runs() { xdotool get_desktop &>/dev/null; }
 
 # answer DIALOG-TITLE TEXT...: types each text into the next field of the dialog, then confirms it.
 answer() {
@@ -84,12 +60,19 @@ print("cut" if not ink or ink[0] == 0 else ink[0])
 EOF
 }
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$scratch/display" &>/dev/null &
-eventually "the X server starts" test -s "$scratch/display"
-DISPLAY=:$(<"$scratch/display")
-export DISPLAY
-openbox &>/dev/null &
-eventually "the window manager starts" manager_runs
+# The same, once two looks a moment apart agree: the window has painted what the last command did.
+settled_leftmost_ink() {
+    local before now
+    now=$(leftmost_ink)
+    until [[ $now == "${before-}" ]]; do
+        before=$now
+        sleep 0.5
+        now=$(leftmost_ink)
+    done
+    echo "$now"
+}
+
+start_x_server
 
 "$launcher" &
 await_window "About Korvitan"
@@ -104,16 +87,14 @@ await_window "Korvitan - [pBAD30.seq]"
 xdotool key ctrl+i
 answer "Insert Fragment" 1000 500
 await_window "Korvitan - [pBAD30.seq]"
-sleep 1 # The repaint.
 
-as_it_comes=$(leftmost_ink)
+as_it_comes=$(settled_leftmost_ink)
 [[ $as_it_comes != cut ]] || fail "the leftmost label is whole after Linearize and Insert"
 
 # X's buttons 6 and 7 turn the wheel to the left and to the right.
 eval "$(xdotool getactivewindow getwindowgeometry --shell)"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 40 --delay 20 6
-sleep 1
-at_left_end=$(leftmost_ink)
+at_left_end=$(settled_leftmost_ink)
 [[ $at_left_end != cut ]] || fail "the leftmost label is whole at the left end of the scroll range"
 [[ $at_left_end == "$as_it_comes" ]] ||
     fail "the window stood at the left end already (ink at $as_it_comes, then at $at_left_end)"
