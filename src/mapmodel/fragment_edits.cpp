@@ -5,7 +5,6 @@
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_site.h"
-#include "mapmodel/region_label_layout.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
 #include "platform/numbers.h"
@@ -70,8 +69,8 @@ public:
 
     /// The region becomes the first piece; the second is a copy that looks the same. A piece of one base is a region
     /// like any other: it still stands for that base.
-    TGeneSeg& Split(TGeneSeg& region, std::pair<int, int> first, const std::string& firstName,
-                    std::pair<int, int> second, const std::string& secondName) {
+    void Split(TGeneSeg& region, std::pair<int, int> first, const std::string& firstName, std::pair<int, int> second,
+               const std::string& secondName) {
         TGeneSeg& copy =
             AddRegion(Map_, secondName, {second.first, second.second, region.Direction}, region.Offset, &region);
         CopyRegionAttributes(region, copy);
@@ -80,7 +79,6 @@ public:
         copy.StartPos = second.first;
         copy.EndPos = second.second;
         Reshape(region, first, firstName);
-        return copy;
     }
 
     /// Gives the region new ends and, unless it is empty, a new name.
@@ -247,8 +245,8 @@ struct Insertion {
 };
 
 /// Opens a gap for the fragment among the sites and regions: what lies behind it moves up, and a region across it is
-/// split in two. Returns the pieces behind the fragment, which are new.
-std::vector<TGeneSeg*> InsertFragment(TMapBone& map, const Insertion& insertion) {
+/// split in two.
+void InsertFragment(TMapBone& map, const Insertion& insertion) {
     const int size = insertion.Size;
     map.MapSize = size + insertion.Length;
     PartsEdit edit(map);
@@ -257,7 +255,6 @@ std::vector<TGeneSeg*> InsertFragment(TMapBone& map, const Insertion& insertion)
 
     const int front = Previous(insertion.Before, size);
     const int behind = insertion.Before;
-    std::vector<TGeneSeg*> farPieces;
     for (TGeneSeg& region : map.Regions()) {
         const int start = region.StartPos = BaseAt(region.StartPos, map, size);
         const int end = region.EndPos = BaseAt(region.EndPos, map, size);
@@ -274,10 +271,9 @@ std::vector<TGeneSeg*> InsertFragment(TMapBone& map, const Insertion& insertion)
         const auto farPiece = clockwise ? std::pair(behindStart, insertion.NewNumber(end))
                                         : std::pair(insertion.NewNumber(start), behindStart);
         const std::string name = region.RegionName;
-        farPieces.push_back(&edit.Split(region, nearPiece, Suffixed(name), farPiece, Prefixed(name)));
+        edit.Split(region, nearPiece, Suffixed(name), farPiece, Prefixed(name));
     }
     edit.Finish();
-    return farPieces;
 }
 
 /// Grows the drawn map by the bases that came, so that its scale stays.
@@ -389,18 +385,11 @@ bool ApplyFragmentEdit(TMapBone& map, const TFragmentParams& params) {
         const Insertion insertion{map.MapSize, position, params.InsertLength};
         if (params.KeepScale)
             GrowMapForInsert(map, insertion.Length, insertion.Size, scale);
-        const std::vector<TGeneSeg*> farPieces = InsertFragment(map, insertion);
+        InsertFragment(map, insertion);
         if (map.HasSequence())
             InsertBases(map, insertion, params);
         if (params.MarkInsertion) // Over the inserted bases and the one behind them.
             AddRegion(map, params.FragmentName, {position, position + insertion.Length});
-        // On a line the pieces keep the row of the region, where a piece shorter than its label would hide that label
-        // under the label of its other half. (A circle arranges its labels afresh.)
-        if (!map.IsCircular()) {
-            map.Layout();
-            for (TGeneSeg* piece : farPieces)
-                PlaceRegionAmongOthers(*piece, map);
-        }
     }
     return true;
 }
