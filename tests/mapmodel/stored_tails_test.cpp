@@ -1,3 +1,4 @@
+#include "drawing/surface/document_file.h"
 #include "mapmodel/map_fixture.h"
 #include "mapmodel/objects/doc_info.h"
 #include "mapmodel/objects/map_label.h"
@@ -73,6 +74,22 @@ TEST_F(StoredTails, MapWithSequence) {
         Field("DH5", 20) + Zeros(21) + Hex("01 ffff");
 
     EXPECT_EQ(TailBehind<TLineObject>(Map).toHex(), expected.toHex());
+}
+
+TEST_F(StoredTails, MapKeepsTheFieldsThatNothingReadsAsTheyWereRead) {
+    constexpr int kEnzymeFlags = 305 + 362 + 1000;
+    constexpr int kReservedFlag = kEnzymeFlags + 500 + 4 + 107;
+    RunSiteSearch(Map); // As every opening does.
+    QByteArray document = SaveToStream(Surface);
+    const qsizetype tail = document.indexOf(TailBehind<TLineObject>(Map));
+    ASSERT_GT(tail, 0);
+    // Flags of a library with three enzymes, as a map saved before the library grew has them.
+    document.replace(tail + kEnzymeFlags, 500, QByteArray(3, '\1').leftJustified(500, '\0'));
+    document.replace(tail + kReservedFlag, 9, Hex("01 05000000 06000000"));
+
+    BareMapWindow reopened;
+    LoadFromStream(reopened.Surface, document);
+    EXPECT_EQ(SaveToStream(reopened.Surface).toHex().toStdString(), document.toHex().toStdString());
 }
 
 TEST_F(StoredTails, MapWithoutSequenceStoresNoBlockAndShortNotesAreLost) {

@@ -71,11 +71,15 @@ void TMapBone::InitMapBone(const TNewMapParams& params) {
 }
 
 void TMapBone::ResetMapState() {
-    MapFilter = {.CountLimit = static_cast<int16_t>(std::clamp<int>(Context().SiteCutOff, 0, INT16_MAX))};
-    FragmentSelection = {};
+    ResetUnstoredState();
     std::fill_n(EnzymeFlags_.begin(), Context().Enzymes().EnzymeCount(), 1);
     Reserved_.Flag = 0;
     Reserved_.Marks = {-1, -1};
+}
+
+void TMapBone::ResetUnstoredState() {
+    MapFilter = {.CountLimit = static_cast<int16_t>(std::clamp<int>(Context().SiteCutOff, 0, INT16_MAX))};
+    FragmentSelection = {};
 }
 
 void TMapBone::Transfer(Archive& tail) {
@@ -109,7 +113,8 @@ void TMapBone::Transfer(Archive& tail) {
     if (tail.IsReading()) {
         SeqHeader = DecodeStoredText(header);
         LastBounds_ = Bounds;
-        ResetMapState();
+        // The stored fields that nothing reads stay as they were read, so that saving again gives the same bytes.
+        ResetUnstoredState();
     }
 }
 

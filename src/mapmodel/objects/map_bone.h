@@ -108,7 +108,10 @@ protected:
     void DrawOutline(Canvas& canvas, const TRect& dragged, const Drag& drag) const override;
 
 private:
+    /// The state of a new map, stored fields included.
     void ResetMapState();
+    /// The state that is not stored, as a new map has it.
+    void ResetUnstoredState();
 
     void TransferGeometry(Archive& tail);
     void TransferSequenceBlock(Archive& tail);
