@@ -61,6 +61,37 @@ TEST_F(Documents, AnUnreadableFileLeavesNoWindowAndADamagedOneIsNotOverwritten) 
     EXPECT_EQ(ReadFile("cut.kvx"), damaged);
 }
 
+TEST_F(Documents, ADocumentWithADamagedCountOpensWholeWithoutItsName) {
+    OpenExample();
+    RunWithFile("FileSaveAsItem", "sound.kvx");
+    const QByteArray sound = ReadFile("sound.kvx");
+    const size_t objects = Surface().ObjectList().size();
+    Run("FileCloseItem");
+
+    const struct {
+        const char* Fault;
+        uint16_t Count;
+    } cases[] = {{"top bit of the count flipped", static_cast<uint16_t>(objects | 0x8000)}, {"count of two", 2}};
+    for (const auto& damage : cases) {
+        QByteArray damaged = sound;
+        damaged[0] = static_cast<char>(damage.Count & 0xff);
+        damaged[1] = static_cast<char>(damage.Count >> 8);
+        WriteFile("damaged.kvx", damaged);
+        User.Messages.clear();
+
+        RunWithFile("FileOpenItem", "damaged.kvx");
+        ASSERT_EQ(User.Messages.size(), 1) << damage.Fault;
+        EXPECT_TRUE(User.Messages[0].contains("damaged")) << User.Messages[0].toStdString();
+        EXPECT_EQ(Surface().ObjectList().size(), objects) << damage.Fault;
+        EXPECT_NE(MapWindow().windowTitle(), Folder.filePath("damaged.kvx")) << damage.Fault;
+        QFile::remove("rescued.kvx");
+        RunWithFile("FileSaveItem", "rescued.kvx");
+        EXPECT_EQ(ReadFile("damaged.kvx"), damaged) << damage.Fault;
+        EXPECT_EQ(ReadFile("rescued.kvx"), sound) << damage.Fault;
+        Run("FileCloseItem");
+    }
+}
+
 TEST_F(Documents, TheCommandLineDocumentReplacesTheNewMapUnlessThatIsCancelled) {
     OpenExample();
     RunWithFile("FileSaveAsItem", "a.kvx");

@@ -2,6 +2,7 @@
 
 #include "platform/archive.h"
 #include "platform/component_image.h"
+#include "platform/error.h"
 
 namespace korvitan {
 namespace {
@@ -27,6 +28,20 @@ void ReadObjectList(Archive& archive, DrawObjectList& objects) {
     archive.Int16(count);
     for (int read = 0; read < count; ++read)
         objects.push_back(ReadDrawObject(archive));
+    if (archive.Remaining() == 0)
+        return;
+
+    // Bytes behind the last counted object mean that the count is damaged: the images behind it are read too, up to
+    // the first that is not whole, so that nothing sound is lost.
+    const QString damage = QString("The document is damaged: its count of %1 objects is followed by %2 more bytes.")
+                               .arg(count)
+                               .arg(archive.Remaining());
+    try {
+        while (archive.Remaining() > 0)
+            objects.push_back(ReadDrawObject(archive));
+    } catch (const Error&) {
+    }
+    throw Error(damage);
 }
 
 std::unique_ptr<TDrawObject> CloneDrawObject(TDrawObject& object) {

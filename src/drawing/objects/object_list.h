@@ -7,7 +7,9 @@ namespace korvitan {
 
 void WriteObjectList(Archive& archive, const Refs<TDrawObject>& objects);
 
-/// Appends to `objects`, so that after a failure the caller has what was read before it.
+/// Appends to `objects`, so that after a failure the caller has what was read before it. A list whose count leaves
+/// bytes behind it (a count of 0 or less included) is damaged: the images that follow are read as far as they are
+/// whole, and then the damage is thrown.
 void ReadObjectList(Archive& archive, DrawObjectList& objects);
 
 /// A deep copy, made through the object's component image: not selected, and on no surface.

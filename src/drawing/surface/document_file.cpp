@@ -83,9 +83,10 @@ void LoadDocument(TCustomDrawSurface& surface, const QString& fileName, bool rep
     StreamContents contents = ReadStream(ReadFile(fileName));
     if (replace) {
         surface.ClearDocument();
-        // Part of a document has no name: saving it must replace neither the damaged file nor the one open before.
+        // Part of a document has no name: saving it must replace neither the damaged file nor the one open before,
+        // and the caption must not pass it off as that file.
         surface.FileName = contents.Damage ? QString() : fileName;
-        ShowDocumentCaption(form, surface.FileName);
+        ShowDocumentCaption(form, contents.Damage ? "Part of " + fileName : fileName);
     }
     AddReadObjects(surface, std::move(contents.Objects), replace);
     surface.Modified = !replace || contents.Damage;

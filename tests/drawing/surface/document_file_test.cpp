@@ -120,6 +120,36 @@ TEST_F(DocumentFile, DamagedDocumentGivesItsSoundBeginningButNotItsName) {
     EXPECT_EQ(ReadFile(Path("before.kvx")), "precious");
 }
 
+TEST_F(DocumentFile, CountThatLeavesBytesBehindIsDamageAndTheObjectsBehindItAreKept) {
+    const QByteArray threeImages = Document(3, 3).sliced(2);
+    const struct {
+        const char* Fault;
+        QByteArray Bytes;
+        size_t Objects;
+    } cases[] = {
+        {"count with its top bit flipped", QByteArray::fromHex("0380") + threeImages, 3},
+        {"count of none", QByteArray(2, '\0') + threeImages, 3},
+        {"count of fewer", Document(1, 3), 3},
+        {"bytes after the last object", Document(3, 3) + "junk", 3},
+        {"a part of an object after the last one", Document(2, 3).chopped(5), 2},
+    };
+    for (const auto& damage : cases) {
+        Surface.FileName = Written("before.kvx", "precious");
+        Form.setWindowTitle("before");
+        const QString file = Written("a.kvx", damage.Bytes);
+
+        EXPECT_THAT([&] { LoadFromFile(Surface, file, omOpen, &Form); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("damaged")))
+            << damage.Fault;
+        EXPECT_THAT(Surface.ObjectList(), SizeIs(damage.Objects)) << damage.Fault;
+        EXPECT_EQ(Form.windowTitle(), "Part of " + file) << damage.Fault;
+        User.Files = {ScriptedPrompts::kCancel}; // Asked for a name, since the damaged document's is not taken.
+        EXPECT_FALSE(SaveToFile(Surface, {}, &Form)) << damage.Fault;
+        EXPECT_EQ(ReadFile(file), damage.Bytes) << damage.Fault;
+        EXPECT_EQ(ReadFile(Path("before.kvx")), "precious") << damage.Fault;
+    }
+}
+
 TEST_F(DocumentFile, PictureWaitsForTheClickThatPlacesIt) {
     QImage image(30, 20, QImage::Format_RGB32);
     image.fill(Qt::red);
