@@ -276,16 +276,23 @@ void InsertFragment(TMapBone& map, const Insertion& insertion) {
     edit.Finish();
 }
 
-/// Grows the drawn map by the bases that came, so that its scale stays.
+/// How far the drawn map grows for the bases that came, so that its scale stays: on every side of a circle, at the
+/// right end of a line. Growth beyond what any drawing holds counts as that much.
+int GrowthForInsert(const TMapBone& map, int length, int size, double scale) {
+    constexpr double kBeyondAnyDrawing = 2.0 * UINT16_MAX;
+    if (map.IsCircular())
+        return Round(std::min(length / (scale * std::numbers::pi), kBeyondAnyDrawing)) / 2;
+    return Round(std::min(static_cast<double>(map.Bounds.Width()) * length / size, kBeyondAnyDrawing));
+}
+
 void GrowMapForInsert(TMapBone& map, int length, int size, double scale) {
+    const int grow = GrowthForInsert(map, length, size, scale);
     if (map.IsCircular()) {
-        const int grow = Round(length / (scale * std::numbers::pi)) / 2;
         if (grow > kPageRadius)
             Prompt().Inform("Map is bigger than page. You may need to resize it with Map Options...");
         map.Bounds = map.Bounds.Grown(grow);
         map.CircleRect = map.CircleRect.Grown(grow);
     } else {
-        const int grow = Round(static_cast<double>(map.Bounds.Width()) * length / size);
         map.Bounds.Right += grow;
         map.LineRect.Right += grow;
     }
@@ -300,6 +307,18 @@ void InsertBases(TMapBone& map, const Insertion& insertion, const TFragmentParam
 
 bool Inserts(const TFragmentParams& params) {
     return params.InsertLength > 0 && params.Position >= 0;
+}
+
+/// A map that keeps its scale cannot grow beyond what a document holds. The growth is reckoned for the map as it is,
+/// before a deletion shrinks it, which can only overstate it.
+bool GrowsBeyondDocument(const TMapBone& map, const TFragmentParams& params) {
+    if (!params.KeepScale || !Inserts(params))
+        return false;
+    const int grow = GrowthForInsert(map, params.InsertLength, map.MapSize, map.Scale());
+    TRect grown = map.IsCircular() ? map.Bounds.Grown(grow) : map.Bounds;
+    if (!map.IsCircular())
+        grown.Right += grow;
+    return !FitsDocument(grown);
 }
 
 } // namespace
@@ -323,6 +342,9 @@ QString FragmentEditRefusal(const TMapBone& map, const TFragmentParams& params) 
         return QString("Sorry, a map with a sequence can hold at most %1 bp.").arg(kMaxSequenceLength);
     if (size > INT_MAX)
         return "Sorry, the map would become too large.";
+    if (GrowsBeyondDocument(map, params))
+        return "Sorry, with Keep map scale the map would grow beyond the edge of the drawing, which a document cannot "
+               "hold. Make the map smaller with Map Options first, or insert without keeping the scale.";
     if (!map.HasSequence())
         return {};
     if (params.Source == FragmentSource::None)

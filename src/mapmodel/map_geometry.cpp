@@ -21,4 +21,17 @@ int PointDistance(TPoint a, TPoint b) {
     return Round(std::hypot(a.X - b.X, a.Y - b.Y));
 }
 
+QString MapBoundsRefusal(const TRect& bounds) {
+    if (FitsDocument(bounds))
+        return {};
+    return QString("Sorry, the map would reach from (%1, %2) to (%3, %4), beyond the %5 to %6 pixels that a document "
+                   "can hold. Nothing was changed.")
+        .arg(bounds.Left)
+        .arg(bounds.Top)
+        .arg(bounds.Right)
+        .arg(bounds.Bottom)
+        .arg(kDocumentArea.Left)
+        .arg(kDocumentArea.Right);
+}
+
 } // namespace korvitan

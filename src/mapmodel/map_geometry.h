@@ -3,6 +3,8 @@
 
 #include "platform/geometry.h"
 
+#include <QString>
+
 namespace korvitan {
 
 /// The angle of the point about the rectangle's centre: degrees clockwise from twelve o'clock, rounded up, 0 to 360.
@@ -15,5 +17,8 @@ TPoint PointOnEllipse(const TRect& rect, double angle);
 
 /// Rounded to whole pixels.
 int PointDistance(TPoint a, TPoint b);
+
+/// Why a map cannot be given these bounds: a document could not store them. Empty when it can.
+QString MapBoundsRefusal(const TRect& bounds);
 
 } // namespace korvitan

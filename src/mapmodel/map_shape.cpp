@@ -3,9 +3,12 @@
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/fragment_edits.h"
 #include "mapmodel/map_factory.h"
+#include "mapmodel/map_geometry.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/sites.h"
+#include "platform/prompts.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace korvitan {
@@ -22,6 +25,8 @@ TRect LineFromCircle(const TRect& circle) {
     CenterRectOn(line, {circle.Center().X, line.Center().Y});
     if (line.Left <= 0)
         line.Move({-line.Left + kLeftMargin, 0});
+    if (line.Right > kDocumentArea.Right) // Its right end comes back to where a document can hold it.
+        line.Move({std::max(kDocumentArea.Right - line.Right, kLeftMargin - line.Left), 0});
     return line;
 }
 
@@ -35,17 +40,21 @@ TRect CircleFromLine(const TRect& line) {
 } // namespace
 
 bool ToggleMapShape(TMapBone& map) {
+    const TRect bounds = map.IsCircular() ? LineFromCircle(map.CircleRect) : CircleFromLine(map.LineRect);
+    if (const QString refusal = MapBoundsRefusal(bounds); !refusal.isEmpty()) {
+        Prompt().Inform(refusal);
+        return false;
+    }
     if (map.IsCircular()) {
         if (!LinearizeMap(map, 0, true))
             return false;
-        map.LineRect = LineFromCircle(map.CircleRect);
+        map.LineRect = bounds;
         map.Shape = MapShape::Linear;
-        map.Bounds = map.LineRect;
     } else {
-        map.CircleRect = CircleFromLine(map.LineRect);
+        map.CircleRect = bounds;
         map.Shape = MapShape::Circular;
-        map.Bounds = map.CircleRect;
     }
+    map.Bounds = bounds;
     map.NeedsRelayout = true; // The parts follow to the new shape, and are placed and stacked afresh.
     map.Surface()->Modified = true;
 

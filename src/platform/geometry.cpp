@@ -5,6 +5,23 @@
 
 namespace korvitan {
 
+TPoint DeltaWithin(const TRect& rect, TPoint delta, const TRect& room) {
+    const auto within = [](int step, int low, int high, int roomLow, int roomHigh) {
+        return std::clamp(step, std::min(roomLow - low, 0), std::max(roomHigh - high, 0));
+    };
+    return {within(delta.X, rect.Left, rect.Right, room.Left, room.Right),
+            within(delta.Y, rect.Top, rect.Bottom, room.Top, room.Bottom)};
+}
+
+TPoint DeltaInto(const TRect& rect, const TRect& room) {
+    const auto into = [](int low, int high, int roomLow, int roomHigh) {
+        if (low < roomLow)
+            return roomLow - low;
+        return high > roomHigh ? std::max(roomHigh - high, roomLow - low) : 0;
+    };
+    return {into(rect.Left, rect.Right, room.Left, room.Right), into(rect.Top, rect.Bottom, room.Top, room.Bottom)};
+}
+
 TRect UnionRect(const TRect& a, const TRect& b) {
     if (a.IsEmpty())
         return b.IsEmpty() ? TRect{} : b;

@@ -1,6 +1,8 @@
 // Points and rectangles in whole pixels, with y pointing down.
 #pragma once
 
+#include <cstdint>
+
 namespace korvitan {
 
 struct TPoint {
@@ -44,6 +46,22 @@ struct TRect {
 };
 
 /// The smallest rectangle that holds both. An empty rectangle contributes nothing.
+/// The coordinates that a document can store, as signed 16-bit values.
+inline constexpr TRect kDocumentArea{INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX};
+
+/// Whether both corners lie where a document can store them.
+constexpr bool FitsDocument(const TRect& rect) {
+    const auto fits = [](int value) { return value >= INT16_MIN && value <= INT16_MAX; };
+    return fits(rect.Left) && fits(rect.Top) && fits(rect.Right) && fits(rect.Bottom);
+}
+
+/// The part of `delta` by which `rect` can move and still lie inside `room`, axis by axis; none along an axis on which
+/// it already sticks out in that direction.
+TPoint DeltaWithin(const TRect& rect, TPoint delta, const TRect& room);
+
+/// The shortest move that brings `rect` inside `room`, axis by axis, as far as it is not larger than the room.
+TPoint DeltaInto(const TRect& rect, const TRect& room);
+
 TRect UnionRect(const TRect& a, const TRect& b);
 
 /// The common area; (0, 0, 0, 0) when there is none.

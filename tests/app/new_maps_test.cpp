@@ -1,4 +1,6 @@
 #include "app/app_fixture.h"
+#include "app/commands/new_maps.h"
+#include "drawing/surface/document_file.h"
 #include "mapmodel/map_factory.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_label.h"
@@ -145,6 +147,43 @@ TEST_F(NewMaps, TheToolPutsAFurtherMapAtTheClickedPoint) {
     EXPECT_EQ(Map().Bounds.TopLeft(), (TPoint{80, 400}));
     EXPECT_GT(Map().NameLabel->Bounds.Top, 400);
     EXPECT_EQ(Form->Mode(), MouseMode::mmNormal);
+}
+
+TEST_F(NewMaps, AMapThatWouldReachBeyondWhatADocumentHoldsIsRefused) {
+    const auto longLine = [](QDialog& dialog) {
+        Click(dialog, "RadioLinear");
+        Type(dialog, "EditScreen", "30000");
+        Click(dialog, "OKBtn");
+    };
+    const struct {
+        const char* Fault;
+        std::function<void(TMapBone&)> Step;
+    } cases[] = {
+        {"the create-new-map tool at x = 29,500",
+         [&](TMapBone&) {
+             User.Dialogs.emplace_back(longLine);
+             PlaceNewMap(MapWindow(), {29'500, 400});
+         }},
+        {"map options that lengthen a line far right",
+         [&](TMapBone& map) {
+             map.Bounds.Move({20'000, 0});
+             Surface().UpdateLayout();
+             Run("MapOptions2", longLine);
+         }},
+    };
+    for (const auto& step : cases) {
+        TMapBone& map = NewMap(MapShape::Linear);
+        User.Messages.clear();
+        step.Step(map);
+        Surface().UpdateLayout();
+
+        EXPECT_EQ(Surface().Objects<TMapBone>().size(), 1u) << step.Fault;
+        EXPECT_EQ(map.Bounds.Width(), 500) << step.Fault;
+        ASSERT_EQ(User.Messages.size(), 1) << step.Fault;
+        EXPECT_TRUE(User.Messages[0].contains("beyond")) << User.Messages[0].toStdString();
+        EXPECT_NO_THROW(SaveToStream(Surface())) << step.Fault;
+        Run("FileCloseItem");
+    }
 }
 
 using MapOptions = AppTest;

@@ -1,3 +1,4 @@
+#include "drawing/surface/document_file.h"
 #include "mapmodel/fragment_edits.h"
 #include "mapmodel/map_fixture.h"
 #include "mapmodel/map_shape.h"
@@ -352,7 +353,7 @@ TEST_F(FragmentEdits, KeepingTheScaleGrowsAndShrinksTheDrawnMap) {
     Surface.UpdateLayout();
     EXPECT_EQ(line.Bounds.Width(), 750);
 
-    insertion.InsertLength = 60'000;
+    insertion.InsertLength = 2'000;
     EXPECT_TRUE(ApplyFragmentEdit(Window.NewMap(MapShape::Circular, 100), insertion));
     EXPECT_THAT(User.Messages, ElementsAre("Map is bigger than page. You may need to resize it with Map Options..."));
 }
@@ -383,6 +384,70 @@ TEST_F(FragmentEdits, TurningACircleIntoALineAndBackKeepsItsSizeAndItsParts) {
     User.Lines = {ScriptedPrompts::kCancel};
     EXPECT_FALSE(ToggleMapShape(map));
     EXPECT_TRUE(map.IsCircular());
+}
+
+TEST_F(FragmentEdits, EditThatWouldTakeTheMapBeyondWhatADocumentHoldsChangesNothing) {
+    TFragmentParams keepingScale = Insertion(1, 1'000'000);
+    keepingScale.KeepScale = true;
+    const struct {
+        const char* Fault;
+        MapShape Shape;
+        TRect Bounds;
+        std::function<bool(TMapBone&)> Edit;
+    } cases[] = {
+        {"a line that keeps its scale grows past the edge",
+         MapShape::Linear,
+         {50, 250, 550, 252},
+         [&](TMapBone& map) { return ApplyFragmentEdit(map, keepingScale); }},
+        {"a circle that keeps its scale grows past the edge",
+         MapShape::Circular,
+         {100, 70, 300, 270},
+         [&](TMapBone& map) { return ApplyFragmentEdit(map, keepingScale); }},
+        {"a circle whose line would be longer than a document holds",
+         MapShape::Circular,
+         {100, 70, 20'100, 20'070},
+         [](TMapBone& map) { return ToggleMapShape(map); }},
+    };
+    for (const auto& edit : cases) {
+        TMapBone& map = Window.NewMap(edit.Shape, 1000);
+        map.Bounds = map.CircleRect = edit.Bounds;
+        Surface.UpdateLayout();
+        User.Messages.clear();
+
+        EXPECT_FALSE(edit.Edit(map)) << edit.Fault; // Before any question is asked.
+        Surface.UpdateLayout();
+        EXPECT_EQ(map.MapSize, 1000) << edit.Fault;
+        EXPECT_EQ(map.Shape, edit.Shape) << edit.Fault;
+        EXPECT_EQ(map.Bounds, edit.Bounds) << edit.Fault;
+        EXPECT_EQ(User.Messages.size(), 1) << edit.Fault;
+        EXPECT_NO_THROW(SaveToStream(Surface)) << edit.Fault;
+        Surface.DeleteObject(map);
+    }
+}
+
+TEST_F(FragmentEdits, LabelsOfAMapAtTheEdgeStayWhereADocumentHoldsThem) {
+    TMapBone& map = Window.NewMap(MapShape::Circular, 100);
+    map.Bounds = {32'500, 100, 32'700, 300};
+    for (int position = 20; position <= 30; ++position)
+        AddSite(map, "a site with a long name", position); // At three o'clock, stacked outwards.
+    Surface.UpdateLayout();
+
+    for (const TDrawObject& part : map.Parts())
+        EXPECT_TRUE(FitsDocument(part.StoredArea()));
+    EXPECT_NO_THROW(SaveToStream(Surface));
+}
+
+TEST_F(FragmentEdits, ACircleNearTheRightEdgeBecomesALineThatEndsInsideIt) {
+    TMapBone& map = Window.NewMap(MapShape::Circular, 1000);
+    map.Bounds = {22'000, 100, 31'500, 9'600};
+    Surface.UpdateLayout();
+    User.Lines = {"1"};
+
+    EXPECT_TRUE(ToggleMapShape(map));
+    Surface.UpdateLayout();
+    EXPECT_EQ(map.Bounds.Right, 32'767);
+    EXPECT_EQ(map.Bounds.Width(), 29'845); // As long as the circle was round.
+    EXPECT_NO_THROW(SaveToStream(Surface));
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "app/main_form.h"
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/map_factory.h"
+#include "mapmodel/map_geometry.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_site.h"
+#include "platform/prompts.h"
 #include "platform/stored_text.h"
 
 #include <QAction>
@@ -27,15 +29,20 @@ void ShowList(TMainForm& form, TMapBone& map, const TDrawObject* sender = nullpt
     list.ShowModal();
 }
 
-/// Gives the map the name and the size on the screen that the options chose: the diameter of a circle or the length
-/// of a line. A map that is to take the other shape gets the size from which it will turn into that one. True when it
-/// is to change its shape.
-bool ApplyMapOptions(TMapBone& map, const TNewMapParams& options, int lineLength) {
+/// The bounds that give the map the size on the screen that the options chose: the diameter of a circle or the length
+/// of a line. A map that is to take the other shape gets the size from which it will turn into that one.
+TRect MapOptionsBounds(const TMapBone& map, const TNewMapParams& options, int lineLength) {
     const bool toCircle = options.Shape == MapShape::Circular;
     int width = toCircle ? options.Rect.Width() : lineLength;
     if (toCircle != map.IsCircular())
         width = Round(toCircle ? width * std::numbers::pi : width / std::numbers::pi);
-    const TRect bounds = TRect::At(map.Bounds.TopLeft(), width, map.IsCircular() ? width : map.Bounds.Height());
+    return TRect::At(map.Bounds.TopLeft(), width, map.IsCircular() ? width : map.Bounds.Height());
+}
+
+/// Gives the map the name and the bounds that the options chose. True when it is to change its shape.
+bool ApplyMapOptions(TMapBone& map, const TNewMapParams& options, int lineLength) {
+    const bool toCircle = options.Shape == MapShape::Circular;
+    const TRect bounds = MapOptionsBounds(map, options, lineLength);
 
     map.MapName = FitStoredText(options.Name, TMapBone::kMaxName);
     map.NeedsRelayout = true;
@@ -54,7 +61,14 @@ bool ApplyMapOptions(TMapBone& map, const TNewMapParams& options, int lineLength
 void MapOptions2Click(TMainForm& form, TMapBone& map) {
     auto& dialog = form.Reused<TNewMapDlg>();
     dialog.InitDisplay(map);
-    if (!dialog.ShowModal() || !ApplyMapOptions(map, Context().NewMapParams, dialog.ScreenValue()))
+    if (!dialog.ShowModal())
+        return;
+    const QString refusal = MapBoundsRefusal(MapOptionsBounds(map, Context().NewMapParams, dialog.ScreenValue()));
+    if (!refusal.isEmpty()) {
+        Prompt().Inform(refusal);
+        return;
+    }
+    if (!ApplyMapOptions(map, Context().NewMapParams, dialog.ScreenValue()))
         return;
     // A circle is of even width, so the line that it turns into may be a little shorter than the one chosen.
     form.Item("Circularize2").trigger();

@@ -7,6 +7,7 @@
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/feature_import.h"
 #include "mapmodel/map_factory.h"
+#include "mapmodel/map_geometry.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/sites.h"
 #include "platform/files.h"
@@ -29,6 +30,9 @@ constexpr TPoint kSequenceLineCorner{50, 250};
 /// The length of a linear map from a file, and from the clipboard, in radii of the new-map parameters.
 constexpr int kFileMapRadii = 5;
 constexpr int kClipboardMapRadii = 4;
+
+/// The height of a new linear map.
+constexpr int kLineHeight = 2;
 
 bool AskForNewMap(TMainForm& form, TPoint corner) {
     auto& dialog = form.Reused<TNewMapDlg>();
@@ -100,7 +104,14 @@ TDrawChild* NewMapWithoutSequence(TMainForm& form) {
 }
 
 void PlaceNewMap(TDrawChild& window, TPoint corner) {
-    if (AskForNewMap(window.MainForm(), corner))
+    if (!AskForNewMap(window.MainForm(), corner))
+        return;
+    // The factory makes a line of the rectangle's width along its top.
+    const TNewMapParams& params = Context().NewMapParams;
+    const int height = params.Shape == MapShape::Circular ? params.Rect.Height() : kLineHeight;
+    if (const QString refusal = MapBoundsRefusal(TRect::At(corner, params.Rect.Width(), height)); !refusal.isEmpty())
+        Prompt().Inform(refusal);
+    else
         AddMapAt(window, corner);
 }
 

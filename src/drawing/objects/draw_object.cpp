@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/properties.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace korvitan {
@@ -66,6 +67,10 @@ TRect TDrawObject::GetInvalidRect() const {
 
 TRect TDrawObject::ApplyDrag(TRect rect, TPoint delta, int handle) const {
     ResizeRectByHandle(rect, delta, handle);
+    if (handle != kBodyHandle) { // A dragged edge stops where a document can no longer store it; moves stop earlier.
+        const auto kept = [](int edge) { return std::clamp<int>(edge, INT16_MIN, INT16_MAX); };
+        rect = {kept(rect.Left), kept(rect.Top), kept(rect.Right), kept(rect.Bottom)};
+    }
     return ConstrainRect(rect);
 }
 

@@ -82,7 +82,12 @@ public:
     /// An area that holds all that the object draws. The surface scrolls to it, and skips the object outside it.
     virtual TRect GetInvalidRect() const;
 
-    /// Where `rect` ends up when it is dragged by a handle, kept inside the container.
+    /// An area that holds every coordinate that the object, and the parts that move with it, store. A drawing keeps it
+    /// inside kDocumentArea, so that it can always be saved.
+    virtual TRect StoredArea() const { return Bounds; }
+
+    /// Where `rect` ends up when it is dragged by a handle, kept inside the container. A stretched edge also stays
+    /// inside kDocumentArea; the surface keeps moves there.
     virtual TRect ApplyDrag(TRect rect, TPoint delta, int handle) const;
 
     /// Carries out a drag. Without movement, by the body, it only brings Bounds up to date.

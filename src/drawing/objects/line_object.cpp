@@ -19,6 +19,14 @@ TRect TLineObject::GetInvalidRect() const {
     return TMultiPartObject::GetInvalidRect().Grown(DrawPen.Width / 2);
 }
 
+TRect TLineObject::StoredArea() const {
+    TRect area = Bounds;
+    for (const TDrawPoint& node : Points)
+        for (const TPoint point : {node.Point, node.Control1, node.Control2})
+            IncludePoint(area, point);
+    return area;
+}
+
 TDrawPoint* TLineObject::GetPoint(int number) {
     return number >= 1 && number <= std::ssize(Points) ? &Points[number - 1] : nullptr;
 }

@@ -35,6 +35,8 @@ public:
     std::string_view ClassName() const override { return kClassName; }
     void Transfer(Archive& tail) override;
     TRect GetInvalidRect() const override;
+    /// With the nodes and their control points.
+    TRect StoredArea() const override;
 
     /// The node with that number, counted from 1; none outside the list.
     TDrawPoint* GetPoint(int number);

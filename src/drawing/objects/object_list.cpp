@@ -18,8 +18,21 @@ std::unique_ptr<TDrawObject> ReadDrawObject(Archive& archive) {
 void WriteObjectList(Archive& archive, const Refs<TDrawObject>& objects) {
     size_t count = objects.size();
     archive.Int16(count);
-    for (TDrawObject& object : objects)
-        WriteComponent(archive, object);
+    for (TDrawObject& object : objects) {
+        try {
+            WriteComponent(archive, object);
+        } catch (const Error& error) {
+            const TRect& at = object.Bounds;
+            throw Error(QString("%1 It belongs to %2 \"%3\" at (%4, %5)-(%6, %7).")
+                            .arg(QString::fromStdString(error.what()),
+                                 QLatin1String(object.ClassName().data(), std::ssize(object.ClassName())),
+                                 QString::fromStdString(object.Name))
+                            .arg(at.Left)
+                            .arg(at.Top)
+                            .arg(at.Right)
+                            .arg(at.Bottom));
+        }
+    }
 }
 
 void ReadObjectList(Archive& archive, DrawObjectList& objects) {

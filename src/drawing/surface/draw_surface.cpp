@@ -191,6 +191,10 @@ void TCustomDrawSurface::DeselectAll() {
 
 void TCustomDrawSurface::MoveSelection(TPoint delta) {
     const Refs<TDrawObject> selection = Selection();
+    TRect moved;
+    for (const TDrawObject& object : selection)
+        moved = UnionRect(moved, object.StoredArea());
+    delta = DeltaWithin(moved, delta, kDocumentArea); // A drag or a nudge stops at the edge of what a file holds.
     if (delta == TPoint{} || selection.empty())
         return;
     AddUndo(std::make_unique<TUndoMove>(selection, delta));

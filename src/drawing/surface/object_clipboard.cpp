@@ -4,6 +4,7 @@
 #include "drawing/objects/object_list.h"
 #include "drawing/surface/draw_surface.h"
 #include "platform/clipboard.h"
+#include "platform/prompts.h"
 
 #include <ranges>
 #include <utility>
@@ -37,11 +38,19 @@ void PasteFromClipboard(TCustomDrawSurface& surface) {
     surface.DeselectAll();
     const TPoint offset = std::exchange(surface.PasteOffset, surface.PasteOffset + kPasteStep);
     DrawObjectList objects = ClipboardObjects();
+    TRect pastedArea;
+    for (std::unique_ptr<TDrawObject>& object : objects) {
+        object->Move(offset);
+        pastedArea = UnionRect(pastedArea, object->StoredArea());
+    }
+    if (!FitsDocument(pastedArea)) {
+        Prompt().Inform("Nothing was pasted: the objects would lie beyond the edge of what a document can hold.");
+        return;
+    }
 
     int ordinal = surface.NextOrdinal();
     Refs<TDrawObject> pasted;
     for (std::unique_ptr<TDrawObject>& object : std::views::reverse(objects)) {
-        object->Move(offset);
         object->Ordinal = std::max(ordinal, object->Ordinal + 1);
         ordinal = object->Ordinal + 1;
         pasted.emplace_back(surface.AddObject(std::move(object)));

@@ -37,6 +37,17 @@ Qt::CursorShape SizeCursor(int handle) {
     }
 }
 
+/// The rectangle of that size with its corner at `corner`, made smaller, in proportion, as far as it must be to end
+/// where a document can store it.
+TRect FittedAt(TPoint corner, const TRect& size) {
+    corner = {std::min(corner.X, kDocumentArea.Right - 1), std::min(corner.Y, kDocumentArea.Bottom - 1)};
+    const double room = std::min(static_cast<double>(kDocumentArea.Right - corner.X) / std::max(size.Width(), 1),
+                                 static_cast<double>(kDocumentArea.Bottom - corner.Y) / std::max(size.Height(), 1));
+    const double shrink = std::min(room, 1.0);
+    return TRect::At(corner, std::max(1, static_cast<int>(size.Width() * shrink)),
+                     std::max(1, static_cast<int>(size.Height() * shrink)));
+}
+
 } // namespace
 
 SurfaceMouse::SurfaceMouse(TCustomDrawSurface& surface) : Surface_(surface) {
@@ -150,7 +161,7 @@ void SurfaceMouse::BeginPlacing(std::unique_ptr<TDrawObject> picture) {
 
 void SurfaceMouse::PlacePicture(const MouseEvent& event) {
     TDrawObject& picture = Surface_.AddObject(std::move(PendingPicture_));
-    MoveRectTo(picture.Bounds, event.Point);
+    picture.Bounds = FittedAt(event.Point, picture.Bounds);
     picture.Reshape({}, kBodyHandle);
     Surface_.Modified = true;
     Surface_.SelectObject(picture, event.Shift);

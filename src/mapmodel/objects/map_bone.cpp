@@ -26,7 +26,6 @@ namespace {
 constexpr TPoint kNewLineCorner{50, 250};
 constexpr int kLineHeight = 2;
 constexpr int kExtentMargin = 50;
-constexpr TRect kStorableArea{INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX};
 
 TRect LineAlongTop(const TRect& rect) {
     return TRect::At(rect.TopLeft(), rect.Width(), kLineHeight);
@@ -147,7 +146,7 @@ void TMapBone::TransferSequenceBlock(Archive& tail) {
 }
 
 void TMapBone::TransferPartSummary(Archive& tail) {
-    TRect extent = IntersectRect(ExtentRect(), kStorableArea);
+    TRect extent = IntersectRect(ExtentRect(), kDocumentArea);
     size_t siteCount = Sites().size();
     size_t regionCount = Regions().size();
     if (Surface() && NameLabel && SizeLabel) {
@@ -180,6 +179,11 @@ void TMapBone::Layout() {
         Relayout();
     if (!IsCircular())
         ShareLabelTexts(*this);
+    // A part that was placed beyond what a document holds, such as a label stacked outwards from a map near that
+    // edge, comes back inside it.
+    for (TDrawObject& part : Parts())
+        if (const TRect area = part.StoredArea(); !FitsDocument(area))
+            part.Move(DeltaInto(area, kDocumentArea));
 }
 
 void TMapBone::Relayout() {
@@ -270,6 +274,13 @@ TRect TMapBone::ExtentRect() const {
     for (const TDrawObject& part : Parts())
         extent = UnionRect(extent, part.Bounds);
     return extent.Grown(kExtentMargin);
+}
+
+TRect TMapBone::StoredArea() const {
+    TRect area = TLineObject::StoredArea();
+    for (const TDrawObject& part : Parts())
+        area = UnionRect(area, part.StoredArea());
+    return area;
 }
 
 void TMapBone::Draw(Canvas& canvas) const {

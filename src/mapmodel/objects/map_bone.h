@@ -80,6 +80,8 @@ public:
     /// between the two calls is not moved again.
     void Changed(bool after) override;
     int GetHandleAt(TPoint point) const override;
+    /// With the parts, which move with the map.
+    TRect StoredArea() const override;
 
     /// Turns a clone of the template into the map that the parameters describe.
     void InitMapBone(const TNewMapParams& params);
