@@ -59,6 +59,12 @@ constexpr bool FitsDocument(const TRect& rect) {
 /// it already sticks out in that direction.
 TPoint DeltaWithin(const TRect& rect, TPoint delta, const TRect& room);
 
+/// The nearest point of `room`, edges included.
+constexpr TPoint KeptInside(TPoint point, const TRect& room) {
+    const auto kept = [](int value, int low, int high) { return value < low ? low : value > high ? high : value; };
+    return {kept(point.X, room.Left, room.Right), kept(point.Y, room.Top, room.Bottom)};
+}
+
 /// The shortest move that brings `rect` inside `room`, axis by axis, as far as it is not larger than the room.
 TPoint DeltaInto(const TRect& rect, const TRect& room);
 

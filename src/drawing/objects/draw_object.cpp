@@ -67,9 +67,10 @@ TRect TDrawObject::GetInvalidRect() const {
 
 TRect TDrawObject::ApplyDrag(TRect rect, TPoint delta, int handle) const {
     ResizeRectByHandle(rect, delta, handle);
-    if (handle != kBodyHandle) { // A dragged edge stops where a document can no longer store it; moves stop earlier.
-        const auto kept = [](int edge) { return std::clamp<int>(edge, INT16_MIN, INT16_MAX); };
-        rect = {kept(rect.Left), kept(rect.Top), kept(rect.Right), kept(rect.Bottom)};
+    if (handle != kBodyHandle) { // A dragged edge stops where a document can store it; the surface holds moves back.
+        const TPoint topLeft = KeptInside(rect.TopLeft(), kDocumentArea);
+        const TPoint bottomRight = KeptInside(rect.BottomRight(), kDocumentArea);
+        rect = {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
     }
     return ConstrainRect(rect);
 }

@@ -23,6 +23,12 @@ TRect TFreeLine::GetInvalidRect() const {
 void TFreeLine::Reshape(TPoint delta, int handle) {
     TLineObject::Reshape(delta, handle);
     MovePoints(delta, Points, handle);
+    // A dragged node or control point stops where a document can store it and the bounds around it, which reach a
+    // handle beyond; the surface holds moves back.
+    const TRect room = kDocumentArea.Grown(-HalfHandle);
+    for (TDrawPoint& node : Points)
+        for (TPoint* point : {&node.Point, &node.Control1, &node.Control2})
+            *point = KeptInside(*point, room);
 }
 
 int TFreeLine::IsHit(TPoint /*point*/) const {

@@ -1,5 +1,6 @@
 #include "drawing/document_fixture.h"
 #include "drawing/objects/picture_wrapper.h"
+#include "drawing/objects/super_line.h"
 #include "drawing/surface/document_file.h"
 #include "drawing/surface/object_clipboard.h"
 #include "platform/error.h"
@@ -34,6 +35,13 @@ TEST_F(DocumentArea, NoGestureTakesAnObjectBeyondWhatADocumentHolds) {
          [this] {
              Edge.DragBy({40'000, 40'000}, kBottomRightHandle);
          }},
+        {"drag a node and a control point of a line past the edge",
+         [this] {
+             auto& line = Add<TSuperLine>({});
+             line.Points = {TDrawPoint::CreateAt({10, 10}), TDrawPoint::CreateAt({30, 10})};
+             line.Reshape({40'000, 0}, NodeHandle{2, DragPart::Node}.Number());
+             line.Reshape({0, -40'000}, NodeHandle{1, DragPart::Control1}.Number());
+         }},
         {"paste beyond the edge",
          [this] {
              Edge.Bounds = {32'000, 0, 32'760, 10};
@@ -60,7 +68,7 @@ TEST_F(DocumentArea, NoGestureTakesAnObjectBeyondWhatADocumentHolds) {
 
         EXPECT_NO_THROW(SaveToStream(Surface)) << step.Fault;
         for (const TDrawObject& object : Surface.Objects())
-            EXPECT_TRUE(FitsDocument(object.Bounds)) << step.Fault;
+            EXPECT_TRUE(FitsDocument(object.StoredArea())) << step.Fault;
     }
     ASSERT_EQ(User.Messages.size(), 1);
     EXPECT_TRUE(User.Messages[0].startsWith("Nothing was pasted")) << User.Messages[0].toStdString();
