@@ -35,7 +35,6 @@ void CopyToClipboard(TCustomDrawSurface& surface) {
 }
 
 void PasteFromClipboard(TCustomDrawSurface& surface) {
-    surface.DeselectAll();
     const TPoint offset = std::exchange(surface.PasteOffset, surface.PasteOffset + kPasteStep);
     DrawObjectList objects = ClipboardObjects();
     TRect pastedArea;
@@ -47,6 +46,7 @@ void PasteFromClipboard(TCustomDrawSurface& surface) {
         Prompt().Inform("Nothing was pasted: the objects would lie beyond the edge of what a document can hold.");
         return;
     }
+    surface.DeselectAll();
 
     int ordinal = surface.NextOrdinal();
     Refs<TDrawObject> pasted;
