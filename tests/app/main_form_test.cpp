@@ -134,5 +134,35 @@ TEST_F(MainForm, NonsenseInTheSettingsGivesTheDefaultsAndUnusedKeysSurvive) {
                 AllOf(HasSubstr("0=\n1=a.kvx\n2=\n3=\n"), HasSubstr("ShowMap=2\n"), HasSubstr("ShowSites=1\n")));
 }
 
+TEST_F(MainForm, SettingsThatAreNotInterpretedAreWrittenBackByteForByte) {
+    struct Case {
+        const char* Fault;
+        QByteArray Stored; ///< The value of MRU key "0" in the file.
+        QString Read;
+    };
+    const Case cases[] = {
+        {"backslash taken for an escape", R"(C:\MAPS\PBR322.KVX)", R"(C:\MAPS\PBR322.KVX)"},
+        {"semicolon taken for a comment, comma for a list", "a, b; c.kvx", "a, b; c.kvx"},
+        {"quotes taken away", R"("pBR322.kvx")", R"("pBR322.kvx")"},
+        {"blanks trimmed", "  lead.kvx  ", "  lead.kvx  "},
+        {"percent taken for an escape", "%U%20x.kvx", "%U%20x.kvx"},
+        {"Windows-1252 written back as UTF-8", "\xE9t\xE9.kvx", "\u00E9t\u00E9.kvx"},
+        {"UTF-8 written back as Windows-1252", "\xC3\xA9t\xC3\xA9.kvx", "\u00E9t\u00E9.kvx"},
+    };
+    QDir().mkpath(QFileInfo(Settings::FileName()).path());
+    for (const Case& row : cases) {
+        const QByteArray file = "; kept as it is\r\n[MRU]\r\n0=" + row.Stored +
+                                "\r\n1=\r\n2=\r\n3=\r\n\r\n[Pref]\r\nSiteCutOff=1\r\nShowSites=1\r\nShowFeatures=1\r\n"
+                                "ShowSeqView=1\r\nShowMap=0\r\nEnzFilename= Q\\Xenz;\r\nOnOpenSequence=1\r\n\r\n"
+                                "[Other]\r\nx=\"y\\n\"\r\n";
+        WriteFile(Settings::FileName(), file);
+        Restart();
+        EXPECT_EQ(Form->Pref().MRUList[0], row.Read) << row.Fault;
+        EXPECT_EQ(Form->Pref().EnzFilename, " Q\\Xenz;") << row.Fault;
+        Run("FileExitItem");
+        EXPECT_EQ(ReadFile(Settings::FileName()), file) << row.Fault;
+    }
+}
+
 } // namespace
 } // namespace korvitan
