@@ -5,6 +5,8 @@
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_label.h"
 
+#include <QMdiArea>
+
 namespace korvitan {
 namespace {
 
@@ -90,6 +92,26 @@ TEST_F(Documents, ADocumentWithADamagedCountOpensWholeWithoutItsName) {
         EXPECT_EQ(ReadFile("rescued.kvx"), sound) << damage.Fault;
         Run("FileCloseItem");
     }
+}
+
+TEST_F(Documents, AFileThatCannotBeOpenedLeavesTheActiveWindowActive) {
+    WriteFile("junk.kvx", "\x05\x01junk");
+    WriteFile("notes.txt", "neither a document nor a picture");
+    std::array<TMapBone*, 5> maps{};
+    for (TMapBone*& map : maps)
+        map = &NewMap();
+    const Refs<ChildWindow> windows = Form->Children();
+    for (const int active : {4, 2}) {
+        Form->Activate(windows.at(static_cast<size_t>(active)));
+        for (const char* name : {"junk.kvx", "notes.txt"}) {
+            RunWithFile("FileOpenItem", name);
+            EXPECT_EQ(Form->ActiveChild(), &windows.at(static_cast<size_t>(active)).get()) << name << " " << active;
+            EXPECT_EQ(Form->MdiArea().activeSubWindow(), Form->ActiveChild()) << name;
+            EXPECT_EQ(Context().CurrentMap.data(), maps.at(static_cast<size_t>(active))) << name;
+        }
+    }
+    EXPECT_EQ(Form->Children().size(), 5u);
+    EXPECT_EQ(User.Messages.size(), 4);
 }
 
 TEST_F(Documents, TheCommandLineDocumentReplacesTheNewMapUnlessThatIsCancelled) {

@@ -12,6 +12,7 @@
 #include "platform/prompts.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 namespace korvitan {
 namespace {
@@ -29,6 +30,7 @@ void SaveMapWindow(TDrawChild& window, TSaveType saveType) {
 } // namespace
 
 void OpenMap(TMainForm& form) {
+    const QPointer<ChildWindow> wasActive = form.ActiveChild();
     TDrawChild* window = nullptr;
     TOpen tool;
     tool.OnLoadObjects = [&](const QString& fileName, LoadTarget& target, TOpenMode /*mode*/) {
@@ -39,8 +41,12 @@ void OpenMap(TMainForm& form) {
         tool.Click();
     } catch (...) {
         const bool onlyItsRecord = window && window->DrawSurface().ObjectList().size() <= 1;
-        if (onlyItsRecord)
+        if (onlyItsRecord) {
             window->close();
+            // The area would make another of its windows the active one.
+            if (wasActive)
+                form.Activate(*wasActive);
+        }
         throw;
     }
 }
