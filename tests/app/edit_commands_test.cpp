@@ -280,10 +280,15 @@ TEST_F(EditCommands, WhileANoteIsTypedTheyActOnItsTextAndAfterwardsDeleteSparesI
     EXPECT_EQ(Count<TMapSite>(), 0);
     EXPECT_TRUE(note.Selected());
 
-    Select({note});
+    TMemoObject& untouched = AddMemo(Surface(), {100, 400, 260, 460});
+    untouched.EndEditing();
+    Select({note, untouched});
     Run("Delete1");
-    EXPECT_EQ(Count<TMemoObject>(), 0);
-    EXPECT_THAT(Surface().findChildren<QPlainTextEdit*>(), IsEmpty());
+    const Refs<TMemoObject> notes = Surface().Objects<TMemoObject>();
+    ASSERT_THAT(notes, SizeIs(1)) << "selecting it again forgot the edit";
+    ASSERT_EQ(&notes.front().get(), &note);
+    EXPECT_TRUE(note.Selected());
+    EXPECT_THAT(Surface().findChildren<QPlainTextEdit*>(), SizeIs(1));
 }
 
 TEST_F(EditCommands, ANudgeMovesEverythingByOnePixelWhicheverPartsAreSelectedWithTheMap) {

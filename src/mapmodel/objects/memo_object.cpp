@@ -111,10 +111,8 @@ void TMemoObject::Draw(Canvas& canvas) const {
 }
 
 void TMemoObject::SelectedChanged() {
-    if (Selected())
-        return;
-    EndEditing();
-    TextModified_ = false;
+    if (!Selected())
+        EndEditing();
 }
 
 void TMemoObject::SurfaceChanged() {

@@ -42,7 +42,7 @@ public:
     const TFont& Font() const { return Font_; }
     void SetFont(const TFont& font);
 
-    /// Whether the user has typed into the note since it was last deselected.
+    /// Whether the user has typed into the note since it was made or read; such a note survives Delete.
     bool TextModified() const { return TextModified_; }
 
     /// Gives the keyboard to the editor of a free note that is on a surface.

@@ -54,7 +54,7 @@ TEST_F(MemoObject, DragsMoveAndStretchItAndOnlyASecondClickEditsIt) {
 
     Mouse.Click({400, 400});
     EXPECT_FALSE(FocusedEditor());
-    EXPECT_FALSE(note.TextModified());
+    EXPECT_TRUE(note.TextModified()) << "deselecting it forgot the edit, so that Delete would take it";
 }
 
 TEST_F(MemoObject, BoxOfAMapsNotesIsLinkedAndNeverEdited) {
