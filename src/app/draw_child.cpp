@@ -75,6 +75,8 @@ void TDrawChild::ToggleSequencePane() {
     if (PaneShown()) {
         const int paneHeight = PaneEditor_->sizeHint().height();
         SplitBar_->setSizes({paneHeight, std::max(SplitBar_->height() - kSplitBarHeight - paneHeight, 1)});
+        // A pane shown again starts afresh, whatever was selected or scrolled to before it was hidden.
+        PaneEditor_->ShowBase(1);
         PaneEditor_->setFocus();
     }
 }

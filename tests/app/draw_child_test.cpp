@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 namespace korvitan {
 namespace {
@@ -152,6 +153,19 @@ TEST_F(MapWindows, ThePaneFollowsTheCurrentMap) {
     Run("ShowSequenceWithMap1");
     EXPECT_FALSE(Form->Item("ShowSequenceWithMap1").isChecked());
     EXPECT_FALSE(Enabled("CopySequence1"));
+}
+
+TEST_F(MapWindows, ThePaneShownAgainStartsAtTheFirstBaseWithNothingSelected) {
+    OpenExample();
+    SequencePane& pane = MapWindow().PaneEditor();
+    pane.SelectBases(3000, 3100);
+    ASSERT_GT(pane.horizontalScrollBar()->value(), 0);
+    Run("ShowSequenceWithMap1");
+    Run("ShowSequenceWithMap1");
+    ASSERT_TRUE(MapWindow().PaneShown());
+    EXPECT_FALSE(pane.textCursor().hasSelection()) << "kept the old selection";
+    EXPECT_EQ(pane.textCursor().position(), pane.document()->lastBlock().position()) << "not at line 2, column 1";
+    EXPECT_EQ(pane.horizontalScrollBar()->value(), 0) << "kept the old scroll position";
 }
 
 TEST_F(MapWindows, ArrowKeysNudgeTheSelectionButNotWhileANoteIsTyped) {
