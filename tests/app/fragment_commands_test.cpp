@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace korvitan {
 namespace {
@@ -195,6 +197,20 @@ TEST_F(DeleteFragmentDialog, AFirstBaseOfZeroDeletesFromTheFirstAndTheWholeMapIs
     });
     EXPECT_THAT(User.Messages, ElementsAre("Sorry, the whole map cannot be deleted."));
     EXPECT_EQ(map.Sequence, "AACCCCC");
+}
+
+TEST_F(AppTest, FragmentAndFindDialogsOpenWithTheFocusOnOK) {
+    OpenExample();
+    for (const char* item : {"Insert1", "Delete2", "FindSequence1", "FindORFs1"}) {
+        // The second time after a field had the focus, since the dialogs are shown again and again.
+        for (int time = 1; time <= 2; ++time) {
+            Run(item, [&](QDialog& dialog) {
+                EXPECT_EQ(dialog.focusWidget(), &Find<QPushButton>(dialog, "OKBtn")) << item << " " << time;
+                dialog.findChild<QLineEdit*>()->setFocus();
+                Click(dialog, "CancelBtn");
+            });
+        }
+    }
 }
 
 TEST_F(AppTest, FragmentDialogsDoNotOpenWithoutACurrentMap) {

@@ -85,6 +85,8 @@ xdotool key F3
 answer "Linearize a circular map" 2226 # Before BamHI's site.
 await_window "Korvitan - [pBAD30.seq]"
 xdotool key ctrl+i
+await_window "Insert Fragment"
+xdotool key Tab Tab Tab # From OK, which has the focus, past Cancel and Help to the first field.
 answer "Insert Fragment" 1000 500
 await_window "Korvitan - [pBAD30.seq]"
 

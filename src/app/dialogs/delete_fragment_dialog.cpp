@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QPushButton>
 
 namespace korvitan {
 namespace {
@@ -43,8 +44,7 @@ void TDeleteDlg::FormShow(TMapBone& map, int proposedPosition) {
     First_->setText(QString::number(fragment.FirstBaseOr(proposedPosition)));
     Last_->setText(QString::number(fragment.LastBaseOr(proposedPosition)));
     Accepted = false;
-    First_->setFocus();
-    First_->selectAll();
+    findChild<QPushButton*>("OKBtn")->setFocus();
     CheckDeleteRange();
 }
 

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace korvitan {
@@ -49,8 +50,7 @@ void TInsertDlg::FormShow(TMapBone& map, int proposedPosition) {
     Unknown_->setChecked(true);
     FromClipboard_->setEnabled(map.HasSequence() && !ClipboardText().isEmpty());
     Accepted = false;
-    Position_->setFocus();
-    Position_->selectAll();
+    findChild<QPushButton*>("OKBtn")->setFocus();
 }
 
 void TInsertDlg::FromClipboardClick() {
