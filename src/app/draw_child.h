@@ -27,6 +27,9 @@ public:
     void ToggleSequencePane();
     SequencePane& PaneEditor() const { return *PaneEditor_; }
 
+    /// Where the mouse last moved or was pressed on the drawing, in surface pixels.
+    TPoint LastMouse() const { return LastMouse_; }
+
     /// The editor of the note that the user is typing into, if any.
     QPlainTextEdit* OpenNoteEditor() const;
 

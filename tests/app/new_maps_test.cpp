@@ -227,6 +227,17 @@ TEST_F(MapOptions, RenameAndResizeTheMapWhoseSitesAndTitlesFollow) {
     }
 }
 
+TEST_F(MapOptions, MoveTheNextNewMapToTheLastMousePointAsTheNewMapDialogDoes) {
+    for (const MapShape shape : {MapShape::Circular, MapShape::Linear}) {
+        const TMapBone& map = NewMap(shape);
+        const TRect bounds = map.Bounds;
+        TestMouse(Surface()).MoveTo({333, 77});
+        Run("MapOptions2", [](QDialog& dialog) { Click(dialog, "OKBtn"); });
+        EXPECT_EQ(Context().NewMapParams.Rect.TopLeft(), (TPoint{333, 77})) << "not at the map's corner";
+        EXPECT_EQ(map.Bounds, bounds);
+    }
+}
+
 TEST_F(MapOptions, ChangeNothingWhenRefusedOrCancelled) {
     const TMapBone& map = NewMap();
     const TRect bounds = map.Bounds;

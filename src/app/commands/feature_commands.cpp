@@ -6,6 +6,7 @@
 #include "app/dialogs/new_map_dialog.h"
 #include "app/dialogs/region_list_dialog.h"
 #include "app/dialogs/site_list_dialog.h"
+#include "app/draw_child.h"
 #include "app/main_form.h"
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/map_factory.h"
@@ -60,7 +61,8 @@ bool ApplyMapOptions(TMapBone& map, const TNewMapParams& options, int lineLength
 
 void MapOptions2Click(TMainForm& form, TMapBone& map) {
     auto& dialog = form.Reused<TNewMapDlg>();
-    dialog.InitDisplay(map);
+    const TDrawChild* window = form.ActiveMapWindow();
+    dialog.InitDisplay(map, window ? window->LastMouse() : TPoint{});
     if (!dialog.ShowModal())
         return;
     const QString refusal = MapBoundsRefusal(MapOptionsBounds(map, Context().NewMapParams, dialog.ScreenValue()));

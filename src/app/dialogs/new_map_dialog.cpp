@@ -61,8 +61,8 @@ void TNewMapDlg::InitDisplay(TPoint corner) {
     ShowMode(true, QString::fromStdString(defaults.Name), defaults.Size, diameter);
 }
 
-void TNewMapDlg::InitDisplay(const TMapBone& map) {
-    Corner_ = map.Bounds.TopLeft();
+void TNewMapDlg::InitDisplay(const TMapBone& map, TPoint corner) {
+    Corner_ = corner;
     (map.IsCircular() ? RadioCircle_ : RadioLinear_)->setChecked(true);
     ShowMode(false, QString::fromStdString(map.MapName), map.MapSize, map.Bounds.Width());
 }

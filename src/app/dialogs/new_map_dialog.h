@@ -29,8 +29,9 @@ public:
     /// For a new map whose rectangle is to have that top-left corner.
     void InitDisplay(TPoint corner);
 
-    /// For the options of a map, whose size cannot be changed here.
-    void InitDisplay(const TMapBone& map);
+    /// For the options of a map, whose size cannot be changed here. The rectangle of the next new map gets the top-left
+    /// corner given, as in the other mode.
+    void InitDisplay(const TMapBone& map, TPoint corner);
 
     /// After OK: the diameter or length as it was typed, which the parameters hold rounded down to an even number.
     int ScreenValue() const { return ScreenValue_; }
