@@ -4,6 +4,7 @@
 #include "mapmodel/objects/fat_arrow.h"
 #include "mapmodel/objects/map_label.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace korvitan {
@@ -101,6 +102,21 @@ TEST_F(FormatCommands, TypingAllowsAThinnerRegionThanTheSpinner) {
         }
     });
     EXPECT_EQ(MapWindow().DefaultRegionThickness, 10) << "cancelled";
+}
+
+TEST_F(FormatCommands, EveryKeyPressOfTheSpinnerCountsHoweverFastTheyCome) {
+    Run("GeneThickness1", [](QDialog& dialog) {
+        auto& edit = Find<QLineEdit>(dialog, "Edit1");
+        ASSERT_EQ(edit.text(), "10");
+        for (int press = 0; press < 3; ++press)
+            QTest::keyClick(&edit, Qt::Key_Down);
+        EXPECT_EQ(edit.text(), "7") << "presses within 100 ms were dropped";
+        QTest::keyClick(&edit, Qt::Key_Up);
+        EXPECT_EQ(edit.text(), "8");
+        EXPECT_EQ(Find<QWidget>(dialog, "Button1").height(), 8);
+        Click(dialog, "OKBtn");
+    });
+    EXPECT_EQ(MapWindow().DefaultRegionThickness, 8);
 }
 
 TEST_F(FormatCommands, TheFontGoesToTheSelectionOrElseToWhatIsMadeLater) {

@@ -4,6 +4,7 @@
 #include "platform/numbers.h"
 
 #include <QDialogButtonBox>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -36,8 +37,9 @@ QWidget* TGeneThickDlg::CreateSpinner() {
     const auto button = [this](const char* name, Qt::ArrowType arrow, Qt::Key key, int step) {
         auto* spin = Named<QToolButton>(name);
         spin->setArrowType(arrow);
-        spin->setShortcut(key);
         spin->setAutoRepeat(true);
+        // Not the button's own shortcut: that animates a click, and drops the presses of the next 100 ms.
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] { Spin(step); });
         spin->setFocusPolicy(Qt::NoFocus);
         spin->setFixedHeight((ThicknessEdit_->sizeHint().height() + 1) / 2);
         connect(spin, &QToolButton::clicked, this, [this, step] { Spin(step); });
