@@ -234,6 +234,9 @@ void TMainForm::BuildFilterMenu() {
             Guarded([&] { FilterMenuClick(*Context().CurrentMap, filter); });
         });
     }
+    // A submenu that was pointed at while empty popped up without a size, and Qt keeps a window without one off the
+    // screen, also once it has items.
+    menu.setAttribute(Qt::WA_OutsideWSRange, false);
 }
 
 void TMainForm::ListChildrenInWindowMenu() {

@@ -168,6 +168,33 @@ TEST_F(EnzymeSelection, FiltersAreSavedReplacedAndDeletedByTheirNames) {
         EXPECT_EQ(Context().Enzymes()[Context().Enzymes().Find(name).value()].EndKind(), CutEnd::Blunt) << name;
 }
 
+TEST_F(EnzymeSelection, TheFilterMenuOpensWithTheFirstFilterAfterItWasPointedAtEmpty) {
+    OpenExample();
+    QMenu& sequence = *Form->Item("Sequence1").menu();
+    QMenu& filters = *Form->Item("EnzymeFilters1").menu();
+    // Whether the submenu opens on the screen: one that Qt thinks shown may still be kept off it.
+    const auto pointAtFilters = [&] {
+        sequence.popup({100, 100});
+        sequence.setActiveAction(&Form->Item("EnzymeFilters1"));
+        Settle();
+        const bool opened = filters.isVisible() && !filters.testAttribute(Qt::WA_OutsideWSRange);
+        sequence.close();
+        Settle();
+        return opened;
+    };
+    EXPECT_FALSE(pointAtFilters()) << "opened empty";
+
+    Run("ChooseEnzymes1", [](QDialog& dialog) {
+        Click(dialog, "NewButton");
+        Type(dialog, "Edit1", "Sixes");
+        Click(dialog, "SaveButton");
+        Click(dialog, "OKBtn");
+    });
+    ASSERT_EQ(filters.actions().size(), 1);
+    EXPECT_EQ(filters.actions().front()->text(), "Sixes");
+    EXPECT_TRUE(pointAtFilters()) << "stayed shut with a filter";
+}
+
 TEST_F(EnzymeSelection, AHundredAndFirstFilterIsRefused) {
     WriteFile("QXfilt", FilterFileBytes(std::vector<TEnzymeFilter>(kMaxEnzymeFilters, {"f"})));
     Restart();
