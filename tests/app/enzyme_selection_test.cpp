@@ -195,6 +195,23 @@ TEST_F(EnzymeSelection, TheFilterMenuOpensWithTheFirstFilterAfterItWasPointedAtE
     EXPECT_TRUE(pointAtFilters()) << "stayed shut with a filter";
 }
 
+TEST_F(EnzymeSelection, APickIsThatEnzymeAloneEvenWhenAnotherHasItsName) {
+    WriteFile("QXenz", "EcoRI,GAATTC,1,5\nEcoRI,GGATCC,1,5\nPstI,CTGCAG,5,1\n");
+    Restart();
+    TMapBone& map = OpenExample();
+    Run("ChooseEnzymes1", [](QDialog& dialog) {
+        auto& grid = Find<QTableWidget>(dialog, "EnzGrid");
+        ClickItem(grid, grid.model()->index(0, 1));
+        ClickItem(grid, grid.model()->index(0, 2));
+        EXPECT_EQ(Items(dialog, "ListBox1"), QStringList({"EcoRI", "PstI"}));
+        ClickName(dialog, "ListBox1", "PstI");
+        Click(dialog, "DeleteBtn");
+        Click(dialog, "OKBtn");
+    });
+    std::bitset<kMaxEnzymes + 1> second;
+    EXPECT_EQ(map.MapFilter.Picks, second.set(2)) << "picked by name";
+}
+
 TEST_F(EnzymeSelection, AHundredAndFirstFilterIsRefused) {
     WriteFile("QXfilt", FilterFileBytes(std::vector<TEnzymeFilter>(kMaxEnzymeFilters, {"f"})));
     Restart();

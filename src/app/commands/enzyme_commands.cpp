@@ -24,7 +24,6 @@ void RedrawEnzymeSites(TMapBone& map) {
 /// After Done has written the library and the renumbered filters: no filter and no map keeps a number of the library
 /// before, and every map shows the sites of the library as it is now.
 void AdoptEditedLibrary(TMainForm& form, const std::vector<int>& formerNumbers) {
-    const EnzymeTable before = Context().Enzymes();
     form.Enzymes.LoadLibrary();
 
     for (TEnzymeFilter& filter : form.Enzymes.EnzymeFilterList)
@@ -38,7 +37,7 @@ void AdoptEditedLibrary(TMainForm& form, const std::vector<int>& formerNumbers) 
             RedrawEnzymeSites(map);
         }
     }
-    form.Reused<TEnzSelectDlg>().FollowLibrary(before, Context().Enzymes(), formerNumbers);
+    form.Reused<TEnzSelectDlg>().FollowLibrary(formerNumbers);
     form.BuildFilterMenu();
     form.UpdateMenuItems();
 }

@@ -33,30 +33,32 @@ QString SkippedLinesQuestion(int skipped) {
 } // namespace
 
 TEnzEditDlg::TEnzEditDlg(EnzymeFiles& files, QWidget* parent)
-    : Dialog("Edit Enzymes", parent), Files_(files), ListBox1_(Named<QListWidget>("ListBox1")),
-      Edit1_(TextEdit("Edit1", kMaxEnzymeNameLength)), Edit2_(TextEdit("Edit2", kMaxSiteLength)),
-      Edit3_(NumberEdit("Edit3")), Edit4_(NumberEdit("Edit4")), Label3_(PlainLabel("Label3")) {
-    ListBox1_->setFont(FixedFont(kListPointSize));
-    ListBox1_->setFixedSize(kListWidthInCharacters * ListBox1_->fontMetrics().horizontalAdvance('0'),
-                            kListRowsShown * ListBox1_->fontMetrics().height());
-    connect(ListBox1_, &QListWidget::currentRowChanged, this, &TEnzEditDlg::ListBox1Click);
-    connect(ListBox1_, &QListWidget::itemClicked, this, &TEnzEditDlg::ListBox1Click);
+    : Dialog("Edit Enzymes", parent), Files_(files), LineList_(Named<QListWidget>("ListBox1")),
+      NameEdit_(TextEdit("Edit1", kMaxEnzymeNameLength)), SiteEdit_(TextEdit("Edit2", kMaxSiteLength)),
+      Cut5Edit_(NumberEdit("Edit3")), Cut3Edit_(NumberEdit("Edit4")), CountLabel_(PlainLabel("Label3")) {
+    LineList_->setFont(FixedFont(kListPointSize));
+    LineList_->setFixedSize(kListWidthInCharacters * LineList_->fontMetrics().horizontalAdvance('0'),
+                            kListRowsShown * LineList_->fontMetrics().height());
+    connect(LineList_, &QListWidget::currentRowChanged, this, &TEnzEditDlg::EditChosenLine);
+    connect(LineList_, &QListWidget::itemClicked, this, &TEnzEditDlg::EditChosenLine);
 
-    QVBoxLayout* editing = Column(
-        {Fields({{"Enzyme Name", Edit1_}, {"Sequence", Edit2_}, {"5' Cut Site", Edit3_}, {"3' Cut Site", Edit4_}}),
-         Row({CommandButton("Button1", "New Enzyme", [this] { Button1Click(); }),
-              CommandButton("Button2", "Save Enzyme", [this] { Button2Click(); }),
-              CommandButton("Button3", "Delete Enzyme", [this] { Button3Click(); })})});
+    QVBoxLayout* editing = Column({Fields({{"Enzyme Name", NameEdit_},
+                                           {"Sequence", SiteEdit_},
+                                           {"5' Cut Site", Cut5Edit_},
+                                           {"3' Cut Site", Cut3Edit_}}),
+                                   Row({CommandButton("Button1", "New Enzyme", [this] { NewEnzyme(); }),
+                                        CommandButton("Button2", "Save Enzyme", [this] { SaveEnzyme(); }),
+                                        CommandButton("Button3", "Delete Enzyme", [this] { DeleteEnzyme(); })})});
     editing->addStretch();
     QDialogButtonBox* buttons = CreateButtons("EditEnzymes");
     buttons->findChild<QPushButton*>("OKBtn")->setText("Done");
-    SetContent(*this, {Row({ListBox1_, editing}), Label3_, buttons});
+    SetContent(*this, {Row({LineList_, editing}), CountLabel_, buttons});
 
     int number = 0;
     for (const TEnzymeRec& enzyme : Context().Enzymes())
         Lines_.push_back({EnzymeLine(enzyme), ++number});
     ListLines();
-    Button1Click();
+    NewEnzyme();
 }
 
 std::vector<int> TEnzEditDlg::FormerNumbers() const {
@@ -84,32 +86,32 @@ bool TEnzEditDlg::OKBtnClick() {
     return true;
 }
 
-void TEnzEditDlg::ListBox1Click() {
-    const int row = ListBox1_->currentRow();
+void TEnzEditDlg::EditChosenLine() {
+    const int row = LineList_->currentRow();
     if (row < 0)
         return;
     const EnzymeFields fields = SplitEnzymeLine(Lines_.at(static_cast<size_t>(row)).Text);
-    Edit1_->setText(QString::fromStdString(fields.Name));
-    Edit2_->setText(QString::fromStdString(fields.Site));
-    Edit3_->setText(QString::fromStdString(fields.Cut5));
-    Edit4_->setText(QString::fromStdString(fields.Cut3));
+    NameEdit_->setText(QString::fromStdString(fields.Name));
+    SiteEdit_->setText(QString::fromStdString(fields.Site));
+    Cut5Edit_->setText(QString::fromStdString(fields.Cut5));
+    Cut3Edit_->setText(QString::fromStdString(fields.Cut3));
     EditIndex_ = row;
 }
 
-void TEnzEditDlg::Button1Click() {
-    Edit1_->setText("New");
-    Edit2_->clear();
-    Edit3_->setText("0");
-    Edit4_->setText("0");
+void TEnzEditDlg::NewEnzyme() {
+    NameEdit_->setText("New");
+    SiteEdit_->clear();
+    Cut5Edit_->setText("0");
+    Cut3Edit_->setText("0");
     EditIndex_ = -1;
 }
 
-void TEnzEditDlg::Button2Click() {
-    const QLineEdit* const edits[] = {Edit1_, Edit2_, Edit3_, Edit4_};
+void TEnzEditDlg::SaveEnzyme() {
+    const QLineEdit* const edits[] = {NameEdit_, SiteEdit_, Cut5Edit_, Cut3Edit_};
     if (std::ranges::any_of(edits, [](const QLineEdit* edit) { return edit->text().isEmpty(); }))
         return;
     const std::string line =
-        (Edit1_->text() + ',' + Edit2_->text() + ',' + Edit3_->text() + ',' + Edit4_->text()).toStdString();
+        (NameEdit_->text() + ',' + SiteEdit_->text() + ',' + Cut5Edit_->text() + ',' + Cut3Edit_->text()).toStdString();
     if (const std::optional<std::string_view> fault = EnzymeLineFault(line)) {
         Prompt().Inform(QString::fromUtf8(fault->data(), static_cast<qsizetype>(fault->size())));
         return;
@@ -125,27 +127,27 @@ void TEnzEditDlg::Button2Click() {
     }
     LibraryModified_ = true;
     ListLines();
-    Button1Click();
+    NewEnzyme();
 }
 
-void TEnzEditDlg::Button3Click() {
-    const int row = ListBox1_->currentRow();
-    if (row < 0 || !ListBox1_->item(row)->isSelected())
+void TEnzEditDlg::DeleteEnzyme() {
+    const int row = LineList_->currentRow();
+    if (row < 0 || !LineList_->item(row)->isSelected())
         return;
     Lines_.erase(Lines_.begin() + row);
     LibraryModified_ = true;
     ListLines();
-    Button1Click();
+    NewEnzyme();
 }
 
 void TEnzEditDlg::ListLines() {
     std::ranges::stable_sort(Lines_, {}, &LibraryLine::Text);
-    const QSignalBlocker blocker(ListBox1_);
-    ListBox1_->clear();
+    const QSignalBlocker blocker(LineList_);
+    LineList_->clear();
     for (const LibraryLine& line : Lines_)
-        ListBox1_->addItem(QString::fromStdString(line.Text));
-    ListBox1_->setCurrentRow(-1);
-    Label3_->setText(CountText(Lines_.size()));
+        LineList_->addItem(QString::fromStdString(line.Text));
+    LineList_->setCurrentRow(-1);
+    CountLabel_->setText(CountText(Lines_.size()));
 }
 
 } // namespace korvitan

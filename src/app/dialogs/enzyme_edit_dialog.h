@@ -38,21 +38,24 @@ private:
         int FormerNumber = 0;
     };
 
-    void ListBox1Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    /// Puts the line chosen in the list into the edits.
+    void EditChosenLine();
+    /// Empties the edits for an enzyme that is not in the list yet.
+    void NewEnzyme();
+    /// Puts the edits into the list, in place of the line they came from.
+    void SaveEnzyme();
+    void DeleteEnzyme();
 
     /// Sorts the lines and shows them, none of them selected.
     void ListLines();
 
     EnzymeFiles& Files_;
-    QListWidget* ListBox1_;
-    QLineEdit* Edit1_;
-    QLineEdit* Edit2_;
-    QLineEdit* Edit3_;
-    QLineEdit* Edit4_;
-    QLabel* Label3_;
+    QListWidget* LineList_;
+    QLineEdit* NameEdit_;
+    QLineEdit* SiteEdit_;
+    QLineEdit* Cut5Edit_;
+    QLineEdit* Cut3Edit_;
+    QLabel* CountLabel_;
 
     std::vector<LibraryLine> Lines_;
     int EditIndex_ = -1; ///< The line in the edits, from 0; -1 for a new enzyme.

@@ -143,9 +143,9 @@ QString NameOf(const TEnzymeRec& enzyme) {
 
 TEnzSelectDlg::TEnzSelectDlg(QWidget* parent)
     : Dialog("Select Enzymes to Display", parent), MapLabel_(Heading("Heading")), EditFreq_(NumberEdit("EditFreq")),
-      EditSize_(NumberEdit("EditSize")), ListBox1_(Named<QListWidget>("ListBox1")),
-      FilterList_(Named<QListWidget>("FilterList")), Edit1_(TextEdit("Edit1", kMaxFilterNameLength)),
-      Edit2_(TextEdit("Edit2", kMaxFilterDescriptionLength)) {
+      EditSize_(NumberEdit("EditSize")), PickedList_(Named<QListWidget>("ListBox1")),
+      FilterList_(Named<QListWidget>("FilterList")), FilterName_(TextEdit("Edit1", kMaxFilterNameLength)),
+      FilterDescription_(TextEdit("Edit2", kMaxFilterDescriptionLength)) {
     auto* freqMenu = Named<QMenu>("PopupMenu1", this);
     AddChoice(*freqMenu, "FreqMenu1", "<=", [this] { SetCountTest(CountComparison::AtMost); });
     AddChoice(*freqMenu, "FreqMenu2", " =", [this] { SetCountTest(CountComparison::Exactly); });
@@ -156,9 +156,9 @@ TEnzSelectDlg::TEnzSelectDlg(QWidget* parent)
     for (const KindItem& item : kKindItems)
         AddChoice(*kindMenu, item.Name, item.Caption, [this, kind = item.Kind] { SetEndKind(kind); });
 
-    Panel1_ = ChoicePanel("Panel1", freqMenu, {"<=", " ="});
-    Panel2_ = ChoicePanel("Panel2", sizeMenu, {">=", " ="});
-    Panel3_ = ChoicePanel("Panel3", kindMenu, {"Not 5' Overhang", "Not 3' Overhang"});
+    CountTestPanel_ = ChoicePanel("Panel1", freqMenu, {"<=", " ="});
+    SizeTestPanel_ = ChoicePanel("Panel2", sizeMenu, {">=", " ="});
+    EndKindPanel_ = ChoicePanel("Panel3", kindMenu, {"Not 5' Overhang", "Not 3' Overhang"});
     SetCountTest(CountTest_);
     SetSizeTest(SizeTest_);
     SetEndKind(SelectedEndKind_);
@@ -179,8 +179,8 @@ TEnzSelectDlg::TEnzSelectDlg(QWidget* parent)
                              2 * EnzGrid_->frameWidth());
     connect(EnzGrid_, &QTableWidget::cellClicked, this, &TEnzSelectDlg::EnzGridPick);
 
-    ListBox1_->setSortingEnabled(true);
-    ListBox1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    PickedList_->setSortingEnabled(true);
+    PickedList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QPushButton* deleteBtn = CommandButton("DeleteBtn", "Remove", [this] { DeleteBtnClick(); });
 
     FilterList_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -188,13 +188,13 @@ TEnzSelectDlg::TEnzSelectDlg(QWidget* parent)
     FilterList_->setMinimumWidth((kMaxFilterNameLength + 4) * FilterList_->fontMetrics().averageCharWidth());
     connect(FilterList_, &QListWidget::itemClicked, this, &TEnzSelectDlg::FilterListClick);
     connect(FilterList_, &QListWidget::itemSelectionChanged, this, &TEnzSelectDlg::FilterListClick);
-    Edit1_->setText("New filter");
+    FilterName_->setText("New filter");
 
     auto* available = Column({PlainLabel("Label2", "Enzymes Available"), EnzGrid_});
-    auto* picked = Column({PlainLabel("Label3", "Enzymes Picked"), ListBox1_, deleteBtn});
-    auto* automatic =
-        Fields({{"Cut Frequency", Row({Panel1_, EditFreq_})}, {"Cutter Size", Row({Panel2_, EditSize_})}});
-    automatic->addRow("Kind", Panel3_);
+    auto* picked = Column({PlainLabel("Label3", "Enzymes Picked"), PickedList_, deleteBtn});
+    auto* automatic = Fields(
+        {{"Cut Frequency", Row({CountTestPanel_, EditFreq_})}, {"Cutter Size", Row({SizeTestPanel_, EditSize_})}});
+    automatic->addRow("Kind", EndKindPanel_);
     auto* filterButtons = Column({CommandButton("NewButton", "New", [this] { NewButtonClick(); }),
                                   CommandButton("DeleteButton", "Delete", [this] { DeleteButtonClick(); }),
                                   CommandButton("SaveButton", "Save", [this] { SaveButtonClick(); })});
@@ -202,12 +202,12 @@ TEnzSelectDlg::TEnzSelectDlg(QWidget* parent)
     QVBoxLayout* automaticTop = Column({automatic});
     automaticTop->addStretch();
 
-    SetContent(*this,
-               {MapLabel_,
-                Row({Group("Automatic Selection", automaticTop), Group("Manual Pick", Row({available, picked}))}),
-                Group("Enzyme Filters",
-                      Row({FilterList_, filterButtons, Fields({{"Name", Edit1_}, {"Description", Edit2_}})})),
-                CreateButtons("SelectEnzymes")});
+    SetContent(
+        *this,
+        {MapLabel_, Row({Group("Automatic Selection", automaticTop), Group("Manual Pick", Row({available, picked}))}),
+         Group("Enzyme Filters",
+               Row({FilterList_, filterButtons, Fields({{"Name", FilterName_}, {"Description", FilterDescription_}})})),
+         CreateButtons("SelectEnzymes")});
 }
 
 void TEnzSelectDlg::PrepareEnzymeDialog(TMapBone& map, EnzymeFiles& files) {
@@ -229,13 +229,13 @@ void TEnzSelectDlg::PrepareEnzymeDialog(TMapBone& map, EnzymeFiles& files) {
         EnzGrid_->setColumnWidth(column, columnWidth);
     EnzGrid_->setFixedWidth(kGridColumns * columnWidth + EnzGrid_->verticalScrollBar()->sizeHint().width() +
                             2 * EnzGrid_->frameWidth());
-    ListBox1_->setFixedWidth(columnWidth + ListBox1_->verticalScrollBar()->sizeHint().width() +
-                             2 * ListBox1_->frameWidth());
+    PickedList_->setFixedWidth(columnWidth + PickedList_->verticalScrollBar()->sizeHint().width() +
+                               2 * PickedList_->frameWidth());
     EnzGrid_->clearSelection();
 
     EditFreq_->setText(QString::number(map.MapFilter.CountLimit));
     EditSize_->setText(QString::number(map.MapFilter.SizeLimit));
-    Edit1_->setText(QString::fromStdString(map.MapFilter.Name));
+    FilterName_->setText(QString::fromStdString(map.MapFilter.Name));
     SelectedFilter_ = 0;
     FiltersModified_ = false;
     FiltersSaved_ = false;
@@ -269,29 +269,26 @@ void TEnzSelectDlg::ApplyEnzymeSelection() {
     ShowEnzymeSites(*Map_, true);
 }
 
-void TEnzSelectDlg::FollowLibrary(const EnzymeTable& before, const EnzymeTable& after,
-                                  std::span<const int> formerNumbers) {
-    for (int row = ListBox1_->count() - 1; row >= 0; --row) {
-        QListWidgetItem* item = ListBox1_->item(row);
-        const std::optional<int> former = before.Find(item->text().toStdString());
-        const auto now = std::ranges::find(formerNumbers, former.value_or(0));
-        if (former && now != formerNumbers.end() && now - formerNumbers.begin() < after.EnzymeCount())
-            item->setText(NameOf(after[static_cast<int>(now - formerNumbers.begin()) + 1]));
-        else
-            delete item;
-    }
+void TEnzSelectDlg::FollowLibrary(std::span<const int> formerNumbers) {
+    std::bitset<kMaxEnzymes + 1> followed;
+    const size_t count = std::min(formerNumbers.size(), static_cast<size_t>(Context().Enzymes().EnzymeCount()));
+    for (size_t index = 0; index < count; ++index)
+        if (const int former = formerNumbers[index]; former > 0 && Picked_.test(static_cast<size_t>(former)))
+            followed.set(index + 1);
+    Picked_ = followed;
+    ListPicks();
 }
 
 void TEnzSelectDlg::SetCountTest(CountComparison test) {
     CountTest_ = test;
-    Panel1_->setText(CaptionOf(test));
+    CountTestPanel_->setText(CaptionOf(test));
     if (Map_)
         Map_->MapFilter.CountTest = test;
 }
 
 void TEnzSelectDlg::SetSizeTest(SizeComparison test) {
     SizeTest_ = test;
-    Panel2_->setText(CaptionOf(test));
+    SizeTestPanel_->setText(CaptionOf(test));
     if (Map_)
         Map_->MapFilter.SizeTest = test;
 }
@@ -299,21 +296,38 @@ void TEnzSelectDlg::SetSizeTest(SizeComparison test) {
 void TEnzSelectDlg::SetEndKind(EndKindChoice kind) {
     const KindItem& item = KindItemOf(kind);
     SelectedEndKind_ = item.Kind;
-    Panel3_->setText(item.Caption);
+    EndKindPanel_->setText(item.Caption);
 }
 
 void TEnzSelectDlg::EnzGridPick(int row, int column) {
-    if (const QTableWidgetItem* cell = EnzGrid_->item(row, column))
-        AddPick(cell->text());
+    if (EnzGrid_->item(row, column))
+        AddPick(row * kGridColumns + column + 1);
 }
 
-void TEnzSelectDlg::AddPick(const QString& name) {
-    if (!name.isEmpty() && ListBox1_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
-        ListBox1_->addItem(name);
+void TEnzSelectDlg::AddPick(int enzyme) {
+    if (Picked_.test(static_cast<size_t>(enzyme)))
+        return;
+    Picked_.set(static_cast<size_t>(enzyme));
+    ListPick(enzyme);
 }
 
 void TEnzSelectDlg::DeleteBtnClick() {
-    qDeleteAll(ListBox1_->selectedItems());
+    const QList<QListWidgetItem*> removed = PickedList_->selectedItems();
+    for (const QListWidgetItem* item : removed)
+        Picked_.reset(item->data(Qt::UserRole).toUInt());
+    qDeleteAll(removed);
+}
+
+void TEnzSelectDlg::ListPicks() {
+    PickedList_->clear();
+    for (int enzyme = 1; enzyme <= Context().Enzymes().EnzymeCount(); ++enzyme)
+        if (Picked_.test(static_cast<size_t>(enzyme)))
+            ListPick(enzyme);
+}
+
+void TEnzSelectDlg::ListPick(int enzyme) {
+    auto* item = new QListWidgetItem(NameOf(Context().Enzymes()[enzyme]), PickedList_);
+    item->setData(Qt::UserRole, enzyme);
 }
 
 void TEnzSelectDlg::ListFilters() {
@@ -337,13 +351,13 @@ void TEnzSelectDlg::FilterListClick() {
 }
 
 void TEnzSelectDlg::ShowFilter(const TEnzymeFilter& filter) {
-    ListBox1_->clear();
-    const EnzymeTable& enzymes = Context().Enzymes();
-    for (int enzyme = 1; enzyme <= enzymes.EnzymeCount(); ++enzyme)
-        if (filter.Picks[enzyme])
-            AddPick(NameOf(enzymes[enzyme]));
-    Edit1_->setText(QString::fromStdString(filter.Name));
-    Edit2_->setText(QString::fromStdString(filter.Description));
+    // A damaged filter file may pick enzymes beyond the end of the library.
+    Picked_.reset();
+    for (int enzyme = 1; enzyme <= Context().Enzymes().EnzymeCount(); ++enzyme)
+        Picked_.set(static_cast<size_t>(enzyme), filter.Picks.test(static_cast<size_t>(enzyme)));
+    ListPicks();
+    FilterName_->setText(QString::fromStdString(filter.Name));
+    FilterDescription_->setText(QString::fromStdString(filter.Description));
     EditFreq_->setText(QString::number(filter.CountLimit));
     EditSize_->setText(QString::number(filter.SizeLimit));
     SetEndKind(filter.EndKindTest);
@@ -353,13 +367,14 @@ void TEnzSelectDlg::ShowFilter(const TEnzymeFilter& filter) {
 
 void TEnzSelectDlg::NewButtonClick() {
     SelectedFilter_ = 0;
-    ListBox1_->clear();
+    Picked_.reset();
+    ListPicks();
     FilterList_->clearSelection();
-    Edit1_->setText("New filter");
+    FilterName_->setText("New filter");
 }
 
 void TEnzSelectDlg::SaveButtonClick() {
-    if (Edit1_->text().trimmed().isEmpty()) {
+    if (FilterName_->text().trimmed().isEmpty()) {
         Prompt().Inform("Give the filter a name.");
         return;
     }
@@ -408,8 +423,8 @@ std::optional<TEnzymeFilter> TEnzSelectDlg::FillFilterFromDialog() const {
     const std::optional<std::pair<int16_t, int16_t>> limits = Limits();
     if (!limits)
         return std::nullopt;
-    TEnzymeFilter filter{.Name = Edit1_->text().toStdString(),
-                         .Description = Edit2_->text().toStdString(),
+    TEnzymeFilter filter{.Name = FilterName_->text().toStdString(),
+                         .Description = FilterDescription_->text().toStdString(),
                          .CountLimit = limits->first,
                          .SizeLimit = limits->second,
                          .SizeTest = SizeTest_,
@@ -417,15 +432,6 @@ std::optional<TEnzymeFilter> TEnzSelectDlg::FillFilterFromDialog() const {
                          .EndKindTest = SelectedEndKind_,
                          .Picks = PickedEnzymes()};
     return filter;
-}
-
-std::bitset<kMaxEnzymes + 1> TEnzSelectDlg::PickedEnzymes() const {
-    std::bitset<kMaxEnzymes + 1> picks;
-    const EnzymeTable& enzymes = Context().Enzymes();
-    for (int enzyme = 1; enzyme <= enzymes.EnzymeCount(); ++enzyme)
-        picks[enzyme] =
-            !ListBox1_->findItems(NameOf(enzymes[enzyme]), Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty();
-    return picks;
 }
 
 } // namespace korvitan

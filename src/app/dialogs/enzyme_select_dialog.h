@@ -38,9 +38,10 @@ public:
     /// OK wrote the filter list, so the Enzyme Filters menu has to be built again.
     bool FiltersSaved() const { return FiltersSaved_; }
 
-    /// After the library was edited, the picked names follow their enzymes: `formerNumbers` holds, for each enzyme of
-    /// `after`, its number in `before` (0 for a new one). Names of enzymes that are gone leave the list.
-    void FollowLibrary(const EnzymeTable& before, const EnzymeTable& after, std::span<const int> formerNumbers);
+    /// After the library was edited and loaded again, the picks follow their enzymes: `formerNumbers` holds, for each
+    /// enzyme of the library now loaded, its number before (0 for a new one). Picks of enzymes that are gone are
+    /// dropped.
+    void FollowLibrary(std::span<const int> formerNumbers);
 
 protected:
     bool OKBtnClick() override;
@@ -51,8 +52,12 @@ private:
     void SetEndKind(EndKindChoice kind);
 
     void EnzGridPick(int row, int column);
-    void AddPick(const QString& name);
+    void AddPick(int enzyme);
     void DeleteBtnClick();
+
+    /// Shows the picks, by name.
+    void ListPicks();
+    void ListPick(int enzyme);
 
     void ListFilters();
     void FilterListClick();
@@ -65,20 +70,19 @@ private:
     std::optional<std::pair<int16_t, int16_t>> Limits() const;
     std::optional<TEnzymeFilter> FillFilterFromDialog() const;
 
-    /// The enzymes whose names are among the picked ones.
-    std::bitset<kMaxEnzymes + 1> PickedEnzymes() const;
+    std::bitset<kMaxEnzymes + 1> PickedEnzymes() const { return Picked_; }
 
     QLabel* MapLabel_;
     QLineEdit* EditFreq_;
     QLineEdit* EditSize_;
-    QPushButton* Panel1_;
-    QPushButton* Panel2_;
-    QPushButton* Panel3_;
+    QPushButton* CountTestPanel_;
+    QPushButton* SizeTestPanel_;
+    QPushButton* EndKindPanel_;
     QTableWidget* EnzGrid_;
-    QListWidget* ListBox1_;
+    QListWidget* PickedList_; ///< Each item holds its enzyme's number as its user data.
     QListWidget* FilterList_;
-    QLineEdit* Edit1_;
-    QLineEdit* Edit2_;
+    QLineEdit* FilterName_;
+    QLineEdit* FilterDescription_;
 
     QPointer<TMapBone> Map_;
     EnzymeFiles* Files_ = nullptr;
@@ -86,7 +90,8 @@ private:
     CountComparison CountTest_ = CountComparison::AtMost;
     SizeComparison SizeTest_ = SizeComparison::AtLeast;
     EndKindChoice SelectedEndKind_ = EndKindChoice::All;
-    int SelectedFilter_ = 0; ///< In the filter list, from 1; 0 for none.
+    std::bitset<kMaxEnzymes + 1> Picked_; ///< By enzyme number, from 1, in the library loaded now.
+    int SelectedFilter_ = 0;              ///< In the filter list, from 1; 0 for none.
     bool FiltersModified_ = false;
     bool FiltersSaved_ = false;
     std::pair<int16_t, int16_t> AcceptedLimits_; ///< Cut count and site length, as OK took them.
