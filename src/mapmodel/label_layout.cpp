@@ -9,6 +9,7 @@
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/occupancy.h"
 #include "mapmodel/region_label_layout.h"
+#include "mapmodel/region_rows.h"
 
 #include <QLineF>
 #include <QRectF>
@@ -294,7 +295,9 @@ void RecalcLabelPositions(TMapBone& map) {
             LayoutSite(site);
     for (TGeneSeg& region : map.Regions())
         if (region.Selected())
-            LayoutRegion(region);
+            PlaceRegion(region);
+    if (!map.IsCircular()) // On a circle, the stacking of the site labels sees to the region labels.
+        ArrangeRegionsLinear(map);
     ArrangeSiteLabels(map);
 }
 

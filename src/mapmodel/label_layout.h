@@ -26,7 +26,9 @@ bool SiteLabelTextsMeet(const TMapBone& map);
 /// Tells the sites of a linear map where the texts of their labels are now, so that no connector strikes through one.
 void ShareLabelTexts(const TMapBone& map);
 
-/// Lays out the map's selected sites and regions again, then stacks its site labels.
+/// Lays out the map's selected sites and regions again, with their labels in their standard places. Then the regions of
+/// a linear map are stacked in rows again, and the site labels are stacked; on a circle the region labels that then
+/// cover something or stand by another's region move to the nearest place beside their own.
 void RecalcLabelPositions(TMapBone& map);
 
 /// Has every region and title label of the map's surface painted above the sites.

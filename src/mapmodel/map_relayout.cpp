@@ -96,7 +96,9 @@ void StretchMapParts(TMapBone& map, const TRect& before) {
     else
         SlideSiteLabels(map);
     RefitRegions(map);
-    if (!map.IsCircular() && SiteLabelTextsMeet(map))
+    if (map.IsCircular()) // Labels in proportion may now stand on each other, or on the region labels.
+        ArrangeSiteLabelsCircular(map);
+    else if (SiteLabelTextsMeet(map))
         ArrangeSiteLabelsLinear(map);
 }
 

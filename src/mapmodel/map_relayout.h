@@ -10,7 +10,9 @@ class TMapBone;
 /// Lays them out afresh on the map as it is now, and stacks their labels.
 void RelayoutMapParts(TMapBone& map);
 
-/// The map was stretched from the bounds `before`. Site labels keep their places in proportion, and are not stacked.
+/// The map was stretched from the bounds `before`. On a line the site labels slide along, and are stacked again where
+/// their texts then meet. On a circle they keep their places in proportion, except those that then stand on another
+/// label, which give way as the stacking moves them.
 void StretchMapParts(TMapBone& map, const TRect& before);
 
 } // namespace korvitan

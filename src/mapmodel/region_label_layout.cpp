@@ -7,20 +7,39 @@
 #include "mapmodel/regions.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
+#include <QPolygonF>
+#include <QRectF>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace korvitan {
 namespace {
 
-constexpr int kReach = 90; ///< How many pixels a label may go from its standard place, along each axis.
+constexpr int kReach = 90; ///< How many pixels a label may go from the edge of its region's ring, or down from a bar.
 constexpr int kStep = 2;
+constexpr int kGap = 2; ///< The least room between a label and its region's ring.
+
+/// Of the free places nearest to its region, so many are measured for whether a label stands by it there.
+constexpr int kMostTries = 200;
+
+/// How far, along each axis, a label without any room beside its region's ring may go from the middle of its arc.
+constexpr int kFarthestStep = 300;
+
+/// Past each end of its region's arc, so many pixels of the way along it are tried for a label too, and what it costs
+/// to stand there rather than beside the arc, in pixels of way across the ring.
+constexpr int kBeyondTheEnds = 30;
+constexpr double kBeyondCost = 10;
+
+/// What it costs a label of a region on or inside the map's line to stand outside, in pixels of way across the ring.
+constexpr double kOutsideCost = 24;
 constexpr int kTitleMargin = 8;
 
 /// The way along the ring leads to other regions, so it counts so many times as much as the way across it.
@@ -31,6 +50,10 @@ constexpr int kProminentLength = 25;
 
 /// No arrangement makes more labels than these readable, so none is tried.
 constexpr size_t kMostRegions = 1000;
+
+int FloorDiv(int value, int divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
 
 /// Which parts of an area are taken, in a raster of bounded size.
 class RasterOccupancy {
@@ -47,7 +70,17 @@ public:
     }
 
     void Take(const RegionRing& ring) { Painter_.drawPolygon(ring.Outline()); }
-    void Take(const TRect& rect) { Painter_.fillRect(rect.Left, rect.Top, rect.Width(), rect.Height(), Qt::black); }
+    /// Every cell that the rectangle reaches into.
+    void Take(const TRect& rect) {
+        const TRect inside = rect.Moved(-Area_.TopLeft());
+        const int left = FloorDiv(inside.Left, Cell_);
+        const int top = FloorDiv(inside.Top, Cell_);
+        Painter_.save();
+        Painter_.resetTransform();
+        Painter_.fillRect(left, top, FloorDiv(inside.Right - 1, Cell_) - left + 1,
+                          FloorDiv(inside.Bottom - 1, Cell_) - top + 1, Qt::black);
+        Painter_.restore();
+    }
     void Take(const QLineF& line) { Painter_.drawLine(line); }
 
     bool IsFree(const TRect& rect) const {
@@ -62,56 +95,6 @@ public:
         return true;
     }
 
-    /// Answers IsFree at once for the rectangles that lie in one part of the area, as the ground was when it was made.
-    class Window {
-    public:
-        Window(const RasterOccupancy& ground, const TRect& part) : Ground_(ground) {
-            const TRect inside = IntersectRect(part, ground.Area_).Moved(-ground.Area_.TopLeft());
-            const int cell = ground.Cell_;
-            Corner_ = {inside.Left / cell, inside.Top / cell};
-            Columns_ = inside.IsEmpty() ? 0 : (inside.Right - 1) / cell - Corner_.X + 1;
-            const int rows = inside.IsEmpty() ? 0 : (inside.Bottom - 1) / cell - Corner_.Y + 1;
-            Sums_.assign(static_cast<size_t>(Columns_ + 1) * static_cast<size_t>(rows + 1), 0);
-            for (int row = 0; row < rows; ++row) {
-                const uchar* cells = ground.Taken_.constScanLine(Corner_.Y + row) + Corner_.X;
-                for (int column = 0, taken = 0; column < Columns_; ++column) {
-                    taken += cells[column] == kOpaque;
-                    SumAt(row + 1, column + 1) = SumAt(row, column + 1) + taken;
-                }
-            }
-        }
-
-        bool IsFree(const TRect& rect) const {
-            const RasterOccupancy& ground = Ground_;
-            if (IntersectRect(rect, ground.Area_) != rect)
-                return false;
-            const TRect inside = rect.Moved(-ground.Area_.TopLeft());
-            if (inside.IsEmpty())
-                return true;
-            const int left = inside.Left / ground.Cell_ - Corner_.X;
-            const int top = inside.Top / ground.Cell_ - Corner_.Y;
-            const int right = (inside.Right - 1) / ground.Cell_ - Corner_.X + 1;
-            const int bottom = (inside.Bottom - 1) / ground.Cell_ - Corner_.Y + 1;
-            const int rows = static_cast<int>(Sums_.size()) / (Columns_ + 1) - 1;
-            if (left < 0 || top < 0 || right > Columns_ || bottom > rows)
-                return ground.IsFree(rect);
-            return SumAt(bottom, right) - SumAt(top, right) - SumAt(bottom, left) + SumAt(top, left) == 0;
-        }
-
-    private:
-        /// Of the taken cells above and left of a corner of cells.
-        int& SumAt(int row, int column) { return Sums_[PlaceOf(row, column)]; }
-        int SumAt(int row, int column) const { return Sums_[PlaceOf(row, column)]; }
-        size_t PlaceOf(int row, int column) const {
-            return static_cast<size_t>(row) * static_cast<size_t>(Columns_ + 1) + static_cast<size_t>(column);
-        }
-
-        const RasterOccupancy& Ground_;
-        TPoint Corner_;
-        int Columns_ = 0;
-        std::vector<int> Sums_;
-    };
-
 private:
     static constexpr int kMostCells = 2048;
     static constexpr int kOpaque = 255;
@@ -125,7 +108,14 @@ private:
 /// The text itself, with a little air at its ends.
 TRect TextBox(const TTextLabel& label) {
     const TPoint corner = label.Bounds.TopLeft() + TPoint{kLabelTextOffsetX, kLabelTextOffsetY};
-    return TRect::At(corner, label.CaptionWidth(), TextHeight(SizeAsPixels(label.LabelFont))).Grown(2, -1);
+    return TRect::At(corner, label.CaptionWidth(), TextHeight(SizeAsPixels(label.LabelFont))).Grown(2, 0);
+}
+
+/// The letters alone, which tell the reader which region a label stands by.
+QRectF LettersOf(const TTextLabel& label) {
+    const TPoint corner = label.Bounds.TopLeft() + TPoint{kLabelTextOffsetX, kLabelTextOffsetY};
+    return {static_cast<double>(corner.X), static_cast<double>(corner.Y), static_cast<double>(label.CaptionWidth()),
+            static_cast<double>(TextHeight(SizeAsPixels(label.LabelFont)))};
 }
 
 RegionRing MapLine(const TMapBone& map) {
@@ -135,60 +125,204 @@ RegionRing MapLine(const TMapBone& map) {
     return line;
 }
 
-/// Grows with the distance of a label from the middle of its region, where `outwards` leads away from the centre.
-double Remoteness(const TRect& box, QPointF middle, QPointF outwards) {
-    const QPointF nearest(std::clamp<double>(middle.x(), box.Left, box.Right), box.Center().Y);
-    const QPointF way = (nearest * 3 + QPointF(box.Center().X, box.Center().Y)) / 4 - middle;
-    const double across = QPointF::dotProduct(way, outwards);
-    const double along = kSidewaysCost * (way.x() * outwards.y() - way.y() * outwards.x());
-    return across * across + along * along;
+double DistanceToBox(QPointF point, const QRectF& box) {
+    const double across = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
+    const double down = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
+    return std::hypot(across, down);
 }
 
-/// The move that brings a label onto the free ground nearest to its region. Only the label of a
-/// region outside the map's line may go outside, where the site labels are, or one that finds no room inside.
-TPoint MoveToFreeSpot(const TGeneSeg& region, const RegionRing& mapLine, const RasterOccupancy& ground) {
-    const TRect home = TextBox(*region.NameLabel);
-    const RasterOccupancy::Window reach(ground, home.Grown(kReach));
-    const double angle = region.AngleOf(region.Middle());
-    const QPointF middle = mapLine.PointAt(angle, mapLine.Radius + region.Offset);
-    const QPointF outwards(std::cos(angle), std::sin(angle));
+double DistanceToSegment(QPointF point, const QLineF& segment) {
+    const QPointF along = segment.p2() - segment.p1();
+    const double squared = QPointF::dotProduct(along, along);
+    const double share =
+        squared == 0 ? 0 : std::clamp(QPointF::dotProduct(point - segment.p1(), along) / squared, 0.0, 1.0);
+    return QLineF(point, segment.p1() + along * share).length();
+}
 
-    const auto nearestFree = [&](bool outsideToo) -> std::optional<TPoint> {
-        std::optional<TPoint> best;
-        double least = INFINITY;
-        for (TPoint move{0, -kReach}; move.Y <= kReach; move.Y += kStep) {
-            for (move.X = -kReach; move.X <= kReach; move.X += kStep) {
-                const TRect box = home.Moved(move);
-                const QLineF fromCenter(mapLine.Center, QPointF(box.Center().X, box.Center().Y));
-                const double remoteness = Remoteness(box, middle, outwards);
-                if (remoteness < least && (outsideToo || fromCenter.length() < mapLine.Radius) && reach.IsFree(box)) {
-                    least = remoteness;
-                    best = move;
-                }
+bool Strikes(const QLineF& segment, const QRectF& box) {
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const std::array edges{QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+                           QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())};
+    return std::ranges::any_of(
+        edges, [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
+}
+
+/// The shortest way from a box to a closed shape; 0 where they meet.
+double DistanceBetween(const QRectF& box, const QPolygonF& shape) {
+    if (shape.isEmpty())
+        return INFINITY;
+    if (shape.containsPoint(box.center(), Qt::WindingFill))
+        return 0;
+    const std::array corners{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    double least = INFINITY;
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        const QLineF edge(shape[i], shape[(i + 1) % shape.size()]);
+        if (Strikes(edge, box))
+            return 0;
+        least = std::min(least, DistanceToBox(edge.p1(), box));
+        for (const QPointF corner : corners)
+            least = std::min(least, DistanceToSegment(corner, edge));
+    }
+    return least;
+}
+
+double DistanceBetween(const QRectF& box, const QRectF& other) {
+    const double across = std::max({other.left() - box.right(), 0.0, box.left() - other.right()});
+    const double down = std::max({other.top() - box.bottom(), 0.0, box.top() - other.bottom()});
+    return std::hypot(across, down);
+}
+
+/// Tells whether a label stands nearer to its own region than to every region of another name, by the shapes that the
+/// regions have on a circular map. A region that lies on its own, such as a gene on the bases of a feature inside it,
+/// can come as near as its own wherever the label stands; it must only come no nearer.
+class Nearness {
+public:
+    explicit Nearness(const Refs<TGeneSeg>& regions) {
+        for (const TGeneSeg& region : regions) {
+            QPolygonF outline = region.Ring().Outline();
+            const QRectF bounds = outline.boundingRect();
+            Shapes_.push_back({&region, std::move(outline), bounds});
+        }
+        for (size_t one = 0; one < Shapes_.size(); ++one)
+            for (size_t other = 0; other < one; ++other)
+                if (Shapes_[one].Bounds.intersects(Shapes_[other].Bounds) &&
+                    Shapes_[one].Outline.intersects(Shapes_[other].Outline))
+                    Overlapping_.insert({&*Shapes_[one].Region, &*Shapes_[other].Region});
+    }
+
+    /// By half a pixel at least, or for a region that lies on its own, less than a quarter of one nearer.
+    bool ByItsOwn(const TGeneSeg& region, const QRectF& letters) const {
+        constexpr double kClearer = 0.5;
+        constexpr double kNoNearer = 0.25;
+        const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
+        if (own == Shapes_.end())
+            return true;
+        const double mine = DistanceBetween(letters, own->Outline);
+        return std::ranges::none_of(Shapes_, [&](const Shape& other) {
+            if (other.Region->RegionName == region.RegionName)
+                return false;
+            const double least = Overlap(region, *other.Region) ? mine - kNoNearer : mine + kClearer;
+            return DistanceBetween(letters, other.Bounds) < least && DistanceBetween(letters, other.Outline) < least;
+        });
+    }
+
+private:
+    struct Shape {
+        const TGeneSeg* Region;
+        QPolygonF Outline;
+        QRectF Bounds;
+    };
+
+    bool Overlap(const TGeneSeg& one, const TGeneSeg& other) const {
+        return Overlapping_.contains({&one, &other}) || Overlapping_.contains({&other, &one});
+    }
+
+    std::vector<Shape> Shapes_;
+    std::set<std::pair<const TGeneSeg*, const TGeneSeg*>> Overlapping_;
+};
+
+/// A place for a label, as a move of its box.
+struct Spot {
+    double Cost = 0;
+    TPoint Move;
+
+    friend bool operator<(const Spot& a, const Spot& b) { return a.Cost < b.Cost; }
+};
+
+/// Where a box stands whose side or corner that faces the point `towards` touches `point`: a corner where the way to
+/// `towards` is slanting, the middle of a side where it is upright or level, and a point in between near those.
+TRect BoxTouching(QPointF point, QPointF towards, const TRect& box) {
+    constexpr double kCornerShare = 2; ///< The steeper, the sooner the corner.
+    const QLineF way(point, towards);
+    const double length = std::max(way.length(), 1.0);
+    const double across = std::clamp(0.5 + kCornerShare * way.dx() / length, 0.0, 1.0);
+    const double down = std::clamp(0.5 + kCornerShare * way.dy() / length, 0.0, 1.0);
+    return TRect::At({Round(point.x() - across * box.Width()), Round(point.y() - down * box.Height())}, box.Width(),
+                     box.Height());
+}
+
+/// The places beside a region's ring for a label of that box, nearest first, as moves from `home`: inside and outside
+/// the ring with the label's nearest corner at an angle of the arc, from its middle towards its ends; then past the
+/// ends, also in line with the ring. The way along the ring costs more than the way across it, and a label of a region
+/// on or inside the map's line goes outside, where the site labels are, only for a nearer place.
+std::vector<Spot> SpotsAlong(const RegionRing& ring, const TRect& home, bool insidePreferred) {
+    const double radius = std::max(ring.Radius, 1.0);
+    const double middle = ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2;
+    const double step = kStep / radius;
+    const int steps = static_cast<int>(std::ceil((ring.Sweep / 2 + kBeyondTheEnds / radius) / step));
+    const double halfThickness = ring.Thickness / 2.0;
+    const double outsideCost = insidePreferred ? kOutsideCost * kOutsideCost : 0;
+
+    std::vector<Spot> spots;
+    const auto add = [&](const TRect& box, double cost, bool beyond) {
+        spots.push_back({beyond ? cost + kBeyondCost * kBeyondCost : cost, box.TopLeft() - home.TopLeft()});
+    };
+    for (int turn = -steps; turn <= steps; ++turn) {
+        const double angle = middle + turn * step;
+        const double along = kSidewaysCost * std::abs(turn) * kStep;
+        const bool beyond = std::abs(turn) * step > ring.Sweep / 2;
+        for (int gap = kGap; gap <= kReach; gap += kStep) {
+            const double cost = along * along + gap * gap;
+            const QPointF outer = ring.PointAt(angle, radius + halfThickness + gap);
+            add(BoxTouching(outer, ring.Center, home), cost + outsideCost, beyond);
+            if (radius - halfThickness - gap > 0) {
+                const QPointF inner = ring.PointAt(angle, radius - halfThickness - gap);
+                add(BoxTouching(inner, 2 * inner - ring.Center, home), cost, beyond);
             }
         }
-        return best;
-    };
-    const std::optional<TPoint> inside = region.Offset > 0 ? std::nullopt : nearestFree(false);
-    return inside ? *inside : nearestFree(true).value_or(TPoint{});
+        for (int across = -kBeyondTheEnds / 2; beyond && across <= kBeyondTheEnds / 2; across += kStep) {
+            const QPointF inLine = ring.PointAt(angle, radius + across);
+            add(home.Moved({Round(inLine.x()) - home.Center().X, Round(inLine.y()) - home.Center().Y}),
+                along * along + across * across, true);
+        }
+    }
+    std::sort(spots.begin(), spots.end());
+    return spots;
+}
+
+/// The move that brings a label onto the free ground nearest to the middle of its region's arc, where it stands nearer
+/// to its region than to any of another name. Where none of the nearest free places is such, as among features too
+/// short and too close together for their labels, the label takes the nearest free place all the same: it then stands
+/// at least beside its own stretch of the map. Where there is no free place beside the ring at all, it goes to the free
+/// ground nearest to the middle of the arc, or else stays.
+TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, const Nearness& nearness) {
+    const TGeneLabel& label = *region.NameLabel;
+    const TRect home = TextBox(label);
+    const QRectF letters = LettersOf(label);
+    std::optional<TPoint> nearestFree;
+    int tries = 0;
+    for (const Spot& spot : SpotsAlong(region.Ring(), home, region.Offset <= 0)) {
+        if (!ground.IsFree(home.Moved(spot.Move)))
+            continue;
+        if (nearness.ByItsOwn(region, letters.translated(spot.Move.X, spot.Move.Y)))
+            return spot.Move;
+        nearestFree = nearestFree.value_or(spot.Move);
+        if (++tries == kMostTries)
+            break;
+    }
+    if (nearestFree)
+        return *nearestFree;
+
+    // The free ground nearest to the middle of the arc, whichever way it lies.
+    const RegionRing ring = region.Ring();
+    const QPointF middle = ring.PointAt(ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2, ring.Radius);
+    const TPoint fromHome = TPoint{Round(middle.x()), Round(middle.y())} - home.Center();
+    std::vector<std::pair<int, TPoint>> around;
+    for (TPoint way{0, -kFarthestStep}; way.Y <= kFarthestStep; way.Y += kStep)
+        for (way.X = -kFarthestStep; way.X <= kFarthestStep; way.X += kStep)
+            around.emplace_back(way.X * way.X + way.Y * way.Y, way);
+    std::ranges::sort(around, {}, &std::pair<int, TPoint>::first);
+    for (const auto& [cost, way] : around)
+        if (ground.IsFree(home.Moved(fromHome + way)))
+            return fromHome + way;
+    return {};
 }
 
 /// Prominent regions choose first. Labels then pile up from twelve and six o'clock, in the order of their regions.
 std::pair<bool, double> TurnOf(const TGeneSeg& region) {
     const RegionRing ring = region.Ring();
     return {ring.Sweep * ring.Radius < kProminentLength, std::abs(std::cos(region.AngleOf(region.Middle())))};
-}
-
-bool StandardPlacesAreFree(const Refs<TGeneSeg>& regions, const RasterOccupancy& ground) {
-    std::vector<TRect> boxes;
-    for (const TGeneSeg& region : regions) {
-        const TRect box = TextBox(*region.NameLabel);
-        const auto covers = [&](const TRect& other) { return RectsIntersect(box, other); };
-        if (!ground.IsFree(box) || std::ranges::any_of(boxes, covers))
-            return false;
-        boxes.push_back(box);
-    }
-    return true;
 }
 
 /// The shortest move down that brings the label of a bar onto free ground.
@@ -227,14 +361,61 @@ QPointF ToPointF(TPoint point) {
     return {static_cast<double>(point.X), static_cast<double>(point.Y)};
 }
 
-bool Crosses(const std::vector<QLineF>& lines, const TRect& box) {
-    const QRectF area(box.Left, box.Top, box.Width(), box.Height());
-    const std::array diagonals{QLineF(area.topLeft(), area.bottomRight()), QLineF(area.topRight(), area.bottomLeft())};
-    return std::ranges::any_of(lines, [&](const QLineF& line) {
-        return std::ranges::any_of(diagonals, [&](const QLineF& diagonal) {
-            return line.intersects(diagonal) == QLineF::BoundedIntersection;
-        });
-    });
+/// The texts of the site labels, and the connectors that lead to them.
+void TakeSites(RasterOccupancy& ground, const TMapBone& map) {
+    for (const TMapSite& site : map.Sites()) {
+        ground.Take(site.Bounds);
+        const std::array<TPoint, 3> path = site.ConnectorPath();
+        ground.Take(QLineF(ToPointF(path[0]), ToPointF(path[1])));
+        if (site.ConnectStyle < SiteConnection::TickOnly)
+            ground.Take(QLineF(ToPointF(path[1]), ToPointF(path[2])));
+    }
+}
+
+/// Where the region labels of a circular map may stand: around its circle and its regions, as far as they may go.
+TRect LabelArea(const TMapBone& map) {
+    TRect area = map.CircleRect;
+    int widest = 0;
+    for (const TGeneSeg& region : map.Regions()) {
+        area = UnionRect(area, region.Bounds);
+        if (region.NameLabel)
+            widest = std::max({widest, region.NameLabel->Bounds.Width(), region.NameLabel->Bounds.Height()});
+    }
+    return area.Grown(kFarthestStep + widest + kStep);
+}
+
+/// Leaves every label of a circular map that stands on free ground nearer to its region than to any of another name
+/// where it is, and moves the others to the nearest such place along their regions. The site labels and their
+/// connectors count only `amongSites`.
+void SettleRegionLabelsCircular(const TMapBone& map, bool amongSites) {
+    const Refs<TGeneSeg> all = map.Regions();
+    Refs<TGeneSeg> labelled = all;
+    std::erase_if(labelled, [](const TGeneSeg& region) { return !region.NameLabel || region.RegionName.empty(); });
+    if (labelled.empty() || all.size() > kMostRegions)
+        return;
+
+    RasterOccupancy ground(LabelArea(map));
+    ground.Take(MapLine(map));
+    for (const TGeneSeg& region : all)
+        ground.Take(region.Ring());
+    TakeTitles(ground, map);
+    if (amongSites)
+        TakeSites(ground, map);
+    const Nearness nearness(all);
+
+    std::ranges::stable_sort(labelled, {}, TurnOf);
+    Refs<TGeneSeg> astray;
+    for (TGeneSeg& region : labelled) {
+        const TRect box = TextBox(*region.NameLabel);
+        if (ground.IsFree(box) && nearness.ByItsOwn(region, LettersOf(*region.NameLabel)))
+            ground.Take(box);
+        else
+            astray.push_back(region);
+    }
+    for (const TGeneSeg& region : astray) {
+        region.NameLabel->Bounds.Move(MoveToFreeSpot(region, ground, nearness));
+        ground.Take(TextBox(*region.NameLabel));
+    }
 }
 
 } // namespace
@@ -245,61 +426,33 @@ void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map) {
         return;
 
     const TRect home = TextBox(*region.NameLabel);
-    const TRect area = home.Grown(kReach);
-    RasterOccupancy ground(area);
-    TakeSurroundings(ground, area, *region.NameLabel, map);
-    if (!ground.IsFree(home))
-        region.NameLabel->Bounds.Move(map.IsCircular() ? MoveToFreeSpot(region, MapLine(map), ground)
-                                                       : DropToFreeSpot(home, ground));
-}
-
-void ArrangeRegionLabelsCircular(TMapBone& map) {
-    Refs<TGeneSeg> regions = map.Regions();
-    for (TGeneSeg& region : regions)
-        PlaceRegion(region);
-    if (regions.empty() || regions.size() > kMostRegions)
-        return;
-
-    const RegionRing mapLine = MapLine(map);
-    RasterOccupancy ground(map.ExtentRect());
-    ground.Take(mapLine);
-    for (const TGeneSeg& region : regions)
-        ground.Take(region.Ring());
-    TakeTitles(ground, map);
-
-    std::erase_if(regions, [](const TGeneSeg& region) { return !region.NameLabel; });
-    if (StandardPlacesAreFree(regions, ground))
-        return;
-    std::ranges::stable_sort(regions, {}, TurnOf);
-    for (const TGeneSeg& region : regions) {
-        region.NameLabel->Bounds.Move(MoveToFreeSpot(region, mapLine, ground));
-        ground.Take(TextBox(*region.NameLabel));
-    }
-}
-
-void KeepRegionLabelsOffConnectors(TMapBone& map) {
-    std::vector<QLineF> connectors;
-    for (const TMapSite& site : map.Sites()) {
-        const std::array<TPoint, 3> path = site.ConnectorPath();
-        connectors.emplace_back(ToPointF(path[0]), ToPointF(path[1]));
-        connectors.emplace_back(ToPointF(path[1]), ToPointF(path[2]));
-    }
-    const RegionRing mapLine = MapLine(map);
-    for (TGeneSeg& region : map.Regions()) {
-        if (!region.NameLabel || region.RegionName.empty())
-            continue;
-        const TRect home = TextBox(*region.NameLabel);
-        const QLineF fromCenter(mapLine.Center, ToPointF(home.Center()));
-        if (fromCenter.length() < mapLine.Radius || !Crosses(connectors, home))
-            continue;
+    if (!map.IsCircular()) {
         const TRect area = home.Grown(kReach);
         RasterOccupancy ground(area);
         TakeSurroundings(ground, area, *region.NameLabel, map);
-        for (const QLineF& connector : connectors)
-            ground.Take(connector);
-        TakeTitles(ground, map);
-        region.NameLabel->Bounds.Move(MoveToFreeSpot(region, mapLine, ground));
+        if (!ground.IsFree(home))
+            region.NameLabel->Bounds.Move(DropToFreeSpot(home, ground));
+        return;
     }
+
+    const TRect area = LabelArea(map);
+    RasterOccupancy ground(area);
+    TakeSurroundings(ground, area, *region.NameLabel, map);
+    TakeSites(ground, map);
+    TakeTitles(ground, map);
+    const Nearness nearness(map.Regions());
+    if (!ground.IsFree(home) || !nearness.ByItsOwn(region, LettersOf(*region.NameLabel)))
+        region.NameLabel->Bounds.Move(MoveToFreeSpot(region, ground, nearness));
+}
+
+void ArrangeRegionLabelsCircular(TMapBone& map) {
+    for (TGeneSeg& region : map.Regions())
+        PlaceRegion(region);
+    SettleRegionLabelsCircular(map, false);
+}
+
+void KeepRegionLabelsOffConnectors(TMapBone& map) {
+    SettleRegionLabelsCircular(map, true);
 }
 
 } // namespace korvitan

@@ -9,12 +9,14 @@ class TMapBone;
 /// PlaceRegion, and then its label gives way to what stands in its standard place. Nothing else on the map moves.
 void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map);
 
-/// Puts the region labels of a circular map in their standard places. When one would then cover a label, a region or
-/// the map's line, each goes to the free spot nearest to its region instead, where there is one.
+/// Puts the region labels of a circular map in their standard places. Where one would then cover a label, a region,
+/// a title or the map's line, or stand at least as near to a region of another name as to its own, it goes instead to
+/// the nearest free place beside its own arc, inside or outside the ring, from the arc's middle towards its ends.
 void ArrangeRegionLabelsCircular(TMapBone& map);
 
-/// On a circular map whose site labels are stacked: a region label outside the circle that a site's connector runs
-/// through moves to the nearest spot clear of the connectors, the labels and the regions, where there is one.
+/// On a circular map whose site labels are stacked: the region labels stay where they are, except those that cover a
+/// label, a site's connector, a region, a title or the map's line, or stand by a region of another name. Those move as
+/// ArrangeRegionLabelsCircular would move them, to places that are clear of the site labels and connectors too.
 void KeepRegionLabelsOffConnectors(TMapBone& map);
 
 } // namespace korvitan

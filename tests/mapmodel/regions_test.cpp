@@ -1,4 +1,5 @@
 #include "mapmodel/feature_import.h"
+#include "mapmodel/label_geometry.h"
 #include "mapmodel/map_fixture.h"
 #include "mapmodel/map_geometry.h"
 #include "mapmodel/map_shape.h"
@@ -161,15 +162,22 @@ TEST_F(Regions, ImportedOnALineTheyCoverNeitherEachOtherNorTheTitles) {
     ExpectApart(boxes);
 }
 
-TEST_F(Regions, ImportedOnACircleTheirLabelsAreLegibleInsideIt) {
+TEST_F(Regions, ImportedOnACircleTheirLabelsAreLegibleBesideIt) {
     const TMapBone& map = ImportExample(MapShape::Circular);
     const auto letters = [](const TTextLabel& label) { return label.Bounds.Grown(-4); };
 
     std::vector<TRect> boxes{letters(*map.NameLabel), letters(*map.SizeLabel)};
     for (const TGeneSeg& region : map.Regions()) {
         const TRect box = boxes.emplace_back(letters(*region.NameLabel));
+        const QRectF text = label_geometry::TextOf(*region.NameLabel);
+        std::vector<int> fromCenter;
         for (const TPoint corner : {box.TopLeft(), box.BottomRight(), {box.Left, box.Bottom}, {box.Right, box.Top}})
-            EXPECT_LT(PointDistance(corner, map.Bounds.Center()), 100) << region.RegionName;
+            fromCenter.push_back(PointDistance(corner, map.Bounds.Center()));
+        const bool inside = std::ranges::max(fromCenter) < 100;
+        const bool outside = label_geometry::DistanceTo(text, map.Bounds.Center()) > 100;
+        EXPECT_TRUE(inside || outside) << region.RegionName << " on the map's line";
+        for (const TGeneSeg& other : map.Regions())
+            EXPECT_GT(label_geometry::DistanceTo(text, other), 0) << region.RegionName << " on " << other.RegionName;
     }
     ExpectApart(boxes);
 }

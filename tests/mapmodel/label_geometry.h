@@ -1,0 +1,161 @@
+// What a reader sees of the labels of a map, measured on its geometry: which label stands by which region, which texts
+// cover each other, and which region labels a site's connector strikes through.
+#pragma once
+
+#include "mapmodel/objects/gene_label.h"
+#include "mapmodel/objects/gene_seg.h"
+#include "mapmodel/objects/map_bone.h"
+#include "mapmodel/objects/map_label.h"
+#include "mapmodel/objects/map_site.h"
+#include "platform/font.h"
+
+#include <QLineF>
+#include <QPolygonF>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace korvitan::label_geometry {
+
+/// The pixels that a label's letters may take, one pixel in from the box that the font gives them.
+inline QRectF TextOf(TPoint corner, const TFont& font, std::string_view text) {
+    const TFont pixels = SizeAsPixels(font);
+    return QRectF(corner.X, corner.Y, TextWidth(pixels, text), TextHeight(pixels)).adjusted(1, 1, -1, -1);
+}
+
+inline QRectF TextOf(const TTextLabel& label) {
+    return TextOf(label.Bounds.TopLeft() + TPoint{kLabelTextOffsetX, kLabelTextOffsetY}, label.LabelFont,
+                  label.Caption);
+}
+
+inline QRectF TextOf(const TMapSite& site) {
+    return TextOf({site.TextArea().Left, site.Bounds.Top + kLabelTextOffsetY}, site.SiteFont, site.LabelText());
+}
+
+inline double PointToSegment(QPointF point, QLineF segment) {
+    const QPointF along = segment.p2() - segment.p1();
+    const double length = QPointF::dotProduct(along, along);
+    const double share =
+        length == 0 ? 0 : std::clamp(QPointF::dotProduct(point - segment.p1(), along) / length, 0.0, 1.0);
+    return QLineF(point, segment.p1() + along * share).length();
+}
+
+inline bool Strikes(QLineF segment, const QRectF& box) {
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    return std::ranges::any_of(
+        edges, [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
+}
+
+/// The shortest way from a text to a point.
+inline double DistanceTo(const QRectF& text, TPoint point) {
+    const QPointF nearest(std::clamp<double>(point.X, text.left(), text.right()),
+                          std::clamp<double>(point.Y, text.top(), text.bottom()));
+    return QLineF(nearest, QPointF(point.X, point.Y)).length();
+}
+
+/// The shortest way from a text to a region's shape; 0 where they touch.
+inline double DistanceTo(const QRectF& text, const TGeneSeg& region) {
+    const QPolygonF shape = region.Ring().Outline();
+    if (shape.containsPoint(text.center(), Qt::WindingFill))
+        return 0;
+    const QPointF corners[] = {text.topLeft(), text.topRight(), text.bottomRight(), text.bottomLeft()};
+    double least = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        const QLineF edge(shape[i], shape[(i + 1) % shape.size()]);
+        if (Strikes(edge, text))
+            return 0;
+        for (const QPointF point : {edge.p1(), edge.p2()}) {
+            const QPointF nearest(std::clamp(point.x(), text.left(), text.right()),
+                                  std::clamp(point.y(), text.top(), text.bottom()));
+            least = std::min(least, QLineF(point, nearest).length());
+        }
+        for (const QPointF corner : corners)
+            least = std::min(least, PointToSegment(corner, edge));
+    }
+    return least;
+}
+
+/// The region labels of a circular map that stand nearer to a region of another name than to their own, by half a
+/// pixel or more, as "name at start by name at start".
+inline std::vector<std::string> LabelsAwayFromTheirRegions(const TMapBone& map) {
+    constexpr double kSeenNearer = 0.5;
+    std::vector<std::string> astray;
+    const Refs<TGeneSeg> regions = map.Regions();
+    for (const TGeneSeg& region : regions) {
+        if (!region.NameLabel || region.RegionName.empty())
+            continue;
+        const QRectF text = TextOf(*region.NameLabel);
+        const double own = DistanceTo(text, region);
+        for (const TGeneSeg& other : regions) {
+            if (other.RegionName != region.RegionName && DistanceTo(text, other) <= own - kSeenNearer) {
+                astray.push_back(region.RegionName + " at " + std::to_string(region.StartPos) + " by " +
+                                 other.RegionName + " at " + std::to_string(other.StartPos));
+                break;
+            }
+        }
+    }
+    return astray;
+}
+
+/// A label's text and where its letters are.
+struct LabelText {
+    std::string Text;
+    QRectF Box;
+};
+
+/// Of the titles, the region labels and the site labels of a map.
+inline std::vector<LabelText> TextsOf(const TMapBone& map) {
+    std::vector<LabelText> texts;
+    for (const TMapLabel* title : {map.NameLabel.data(), map.SizeLabel.data()})
+        if (title && !title->Caption.empty())
+            texts.push_back({title->Caption, TextOf(*title)});
+    for (const TGeneSeg& region : map.Regions())
+        if (region.NameLabel && !region.RegionName.empty())
+            texts.push_back({region.RegionName, TextOf(*region.NameLabel)});
+    for (const TMapSite& site : map.Sites())
+        texts.push_back({site.LabelText(), TextOf(site)});
+    return texts;
+}
+
+/// The pairs of label texts that cover each other, as "one / other".
+inline std::vector<std::string> CoveringTexts(const TMapBone& map) {
+    std::vector<std::string> pairs;
+    const std::vector<LabelText> texts = TextsOf(map);
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (texts[i].Box.intersects(texts[j].Box))
+                pairs.push_back(texts[i].Text + " / " + texts[j].Text);
+    return pairs;
+}
+
+/// The region labels that a site's label or its connector covers, as "region / site".
+inline std::vector<std::string> RegionLabelsOnSites(const TMapBone& map) {
+    std::vector<std::string> struck;
+    for (const TGeneSeg& region : map.Regions()) {
+        if (!region.NameLabel || region.RegionName.empty())
+            continue;
+        const QRectF text = TextOf(*region.NameLabel);
+        for (const TMapSite& site : map.Sites()) {
+            const auto [tickStart, tickEnd, corner] = site.ConnectorPath();
+            const auto point = [](TPoint p) { return QPointF(p.X, p.Y); };
+            const bool connected = site.ConnectStyle < SiteConnection::TickOnly;
+            if (text.intersects(TextOf(site)) || Strikes({point(tickStart), point(tickEnd)}, text) ||
+                (connected && Strikes({point(tickEnd), point(corner)}, text))) {
+                struck.push_back(region.RegionName + " / " + site.LabelText());
+                break;
+            }
+        }
+    }
+    return struck;
+}
+
+} // namespace korvitan::label_geometry

@@ -1,0 +1,172 @@
+#include "drawing/surface/undo_records.h"
+#include "mapmodel/feature_import.h"
+#include "mapmodel/label_geometry.h"
+#include "mapmodel/label_layout.h"
+#include "mapmodel/map_factory.h"
+#include "mapmodel/map_fixture.h"
+#include "mapmodel/map_shape.h"
+#include "mapmodel/regions.h"
+#include "mapmodel/sites.h"
+#include "support/printers.h"
+
+#include <functional>
+
+namespace korvitan {
+namespace {
+
+using label_geometry::CoveringTexts;
+using label_geometry::LabelsAwayFromTheirRegions;
+using label_geometry::RegionLabelsOnSites;
+
+constexpr int kMapSize = 5000;
+
+SequenceFeature Feature(std::string name, int start, int end, int lane = 0, bool reverse = false) {
+    return {.Name = std::move(name), .StartPos = start, .EndPos = end, .Reverse = reverse, .Offset = 16 * lane};
+}
+
+SequenceFeature Site(std::string name, int position) {
+    return {.Kind = FeatureKind::Site, .Name = std::move(name), .StartPos = position, .EndPos = position};
+}
+
+/// Sites every `step` bases from `from` on, named as enzymes are.
+std::vector<SequenceFeature> SitesFrom(int from, int count, int step) {
+    std::vector<SequenceFeature> sites;
+    sites.reserve(count);
+    for (int i = 0; i < count; ++i)
+        sites.push_back(Site("Enz" + std::to_string(i), from + i * step));
+    return sites;
+}
+
+std::vector<SequenceFeature> operator+(std::vector<SequenceFeature> one, const std::vector<SequenceFeature>& other) {
+    one.insert(one.end(), other.begin(), other.end());
+    return one;
+}
+
+class RegionLabelLayout : public MapTest {
+protected:
+    static void ExpectLegible(const TMapBone& map, const std::string& which) {
+        EXPECT_THAT(LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << which;
+        EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
+        EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
+    }
+};
+
+struct CrowdedCase {
+    const char* Name;
+    std::vector<SequenceFeature> Features;
+};
+
+const std::vector<CrowdedCase>& CrowdedCases() {
+    static const std::vector<CrowdedCase> cases{
+        {"ClusteredFeaturesTakeEachOthersPlaces",
+         {Feature("promoter", 1000, 1040), Feature("operator", 1100, 1130), Feature("RBS", 1200, 1215),
+          Feature("start", 1300, 1320), Feature("tag", 1400, 1480), Feature("linker", 1530, 1560)}},
+        {"FeaturesOnTheSameBasesInTwoLanes",
+         {Feature("gene", 2000, 2600), Feature("CDS", 2000, 2600, 1), Feature("misc_feature", 2100, 2300),
+          Feature("terminator", 2610, 2700)}},
+        {"JoinedFeatureBesideAnotherName",
+         {Feature("exon", 300, 400, 1), Feature("exon", 600, 700, 1), Feature("exon", 900, 1000, 1),
+          Feature("enhancer", 380, 640), Feature("repeat", 700, 900), Feature("polyA", 1000, 1100, 2)}},
+        {"FeaturesAcrossTheOrigin",
+         {Feature("ori", 4800, 200), Feature("bla", 250, 1100), Feature("primer", 4780, 4700, 0, true),
+          Feature("tail", 210, 240)}},
+        {"ManySitesInAShortStretch", std::vector{Feature("MCS", 3000, 3150, 1), Feature("lacZ", 2990, 2600, 1, true),
+                                                 Feature("lacO", 3160, 3200), Feature("CAP", 3210, 3230, 1)} +
+                                         SitesFrom(2960, 40, 6)},
+    };
+    return cases;
+}
+
+TEST_F(RegionLabelLayout, CrowdedLabelsStandByTheirOwnRegionsAndCoverNothing) {
+    for (const CrowdedCase& crowded : CrowdedCases()) {
+        BareMapWindow window;
+        TMapBone& map = window.NewMap(MapShape::Circular, kMapSize);
+        ImportSequenceFeatures(map, crowded.Features);
+        ArrangeSiteLabels(map);
+        window.Surface.UpdateLayout();
+        ExpectLegible(map, crowded.Name);
+    }
+}
+
+/// What the user does to a map whose labels are in place: each ends as legible as a fresh map.
+struct ChangeCase {
+    const char* Name;
+    MapShape Shape;
+    std::function<void(TMapBone&, BareMapWindow&)> Change;
+};
+
+void Stretch(TMapBone& map, BareMapWindow& window, TPoint delta) {
+    window.Surface.AddUndo(std::make_unique<TUndoPosition>(map, delta, kTopLeftHandle));
+    ChangeTogether({map}, [&] { map.DragBy(delta, kTopLeftHandle); });
+}
+
+const ChangeCase kChanges[] = {
+    {"ShrunkByTheHandle", MapShape::Circular,
+     [](TMapBone& map, BareMapWindow& window) {
+         Stretch(map, window, {60, 60});
+     }},
+    {"GrownByTheHandle", MapShape::Circular,
+     [](TMapBone& map, BareMapWindow& window) {
+         Stretch(map, window, {-60, -60});
+     }},
+    {"GivenAnotherDiameter", MapShape::Circular,
+     [](TMapBone& map, BareMapWindow&) {
+         map.Bounds = TRect::At(map.Bounds.TopLeft(), 160, 160);
+         map.NeedsRelayout = true;
+         map.Layout();
+         PlaceTitleLabels(map);
+     }},
+    {"TurnedCircular", MapShape::Linear, [](TMapBone& map, BareMapWindow&) { ToggleMapShape(map); }},
+    {"Dragged", MapShape::Circular,
+     [](TMapBone& map, BareMapWindow& window) {
+         window.Surface.Select(map);
+         window.Surface.MoveSelection({35, -20});
+     }},
+    {"RecalculatedAfterItsLabelsWereDraggedOntoOthers", MapShape::Circular,
+     [](TMapBone& map, BareMapWindow& window) {
+         const Refs<TGeneSeg> regions = map.Regions();
+         for (TGeneSeg& region : regions) {
+             MoveRectTo(region.NameLabel->Bounds, regions.front().get().NameLabel->Bounds.TopLeft());
+             window.Surface.Select(region);
+         }
+         RecalcLabelPositions(map);
+     }},
+};
+
+TEST_F(RegionLabelLayout, EveryChangeEndsAsLegibleAsAFreshMap) {
+    const std::vector<SequenceFeature> features =
+        CrowdedCases()[0].Features +
+        std::vector{Feature("MCS", 3000, 3150), Feature("lacZ", 2990, 2600, 0, true), Feature("lacO", 3160, 3200)} +
+        SitesFrom(3000, 24, 6);
+    for (const ChangeCase& change : kChanges) {
+        BareMapWindow window;
+        TMapBone& map = window.NewMap(change.Shape, kMapSize);
+        ImportSequenceFeatures(map, features);
+        ArrangeSiteLabels(map);
+        window.Surface.UpdateLayout();
+
+        change.Change(map, window);
+        window.Surface.UpdateLayout();
+
+        ASSERT_TRUE(map.IsCircular());
+        ExpectLegible(map, change.Name);
+    }
+}
+
+TEST_F(RegionLabelLayout, RecalculatingOnALineStacksTheRegionLabelsAgain) {
+    TMapBone& map = Window.NewMap(MapShape::Linear, kMapSize);
+    ImportSequenceFeatures(map, CrowdedCases()[0].Features);
+    const Refs<TGeneSeg> regions = map.Regions();
+    for (TGeneSeg& region : regions) {
+        MoveRectTo(region.NameLabel->Bounds, regions.front().get().NameLabel->Bounds.TopLeft());
+        Surface.Select(region);
+    }
+
+    RecalcLabelPositions(map);
+    Surface.UpdateLayout();
+
+    EXPECT_THAT(CoveringTexts(map), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace korvitan
