@@ -128,7 +128,7 @@ RegionRing MapLine(const TMapBone& map) {
 double DistanceToBox(QPointF point, const QRectF& box) {
     const double across = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
     const double down = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
-    return std::hypot(across, down);
+    return std::sqrt(across * across + down * down);
 }
 
 double DistanceToSegment(QPointF point, const QLineF& segment) {
@@ -158,6 +158,12 @@ double DistanceBetween(const QRectF& box, const QPolygonF& shape) {
     double least = INFINITY;
     for (qsizetype i = 0; i < shape.size(); ++i) {
         const QLineF edge(shape[i], shape[(i + 1) % shape.size()]);
+        const double across =
+            std::max({std::min(edge.x1(), edge.x2()) - box.right(), 0.0, box.left() - std::max(edge.x1(), edge.x2())});
+        const double down =
+            std::max({std::min(edge.y1(), edge.y2()) - box.bottom(), 0.0, box.top() - std::max(edge.y1(), edge.y2())});
+        if (across * across + down * down >= least * least)
+            continue; // Not even the edge's bounds come nearer.
         if (Strikes(edge, box))
             return 0;
         least = std::min(least, DistanceToBox(edge.p1(), box));
@@ -170,7 +176,7 @@ double DistanceBetween(const QRectF& box, const QPolygonF& shape) {
 double DistanceBetween(const QRectF& box, const QRectF& other) {
     const double across = std::max({other.left() - box.right(), 0.0, box.left() - other.right()});
     const double down = std::max({other.top() - box.bottom(), 0.0, box.top() - other.bottom()});
-    return std::hypot(across, down);
+    return std::sqrt(across * across + down * down);
 }
 
 /// Tells whether a label stands nearer to its own region than to every region of another name, by the shapes that the
@@ -180,15 +186,21 @@ class Nearness {
 public:
     explicit Nearness(const Refs<TGeneSeg>& regions) {
         for (const TGeneSeg& region : regions) {
-            QPolygonF outline = region.Ring().Outline();
-            const QRectF bounds = outline.boundingRect();
-            Shapes_.push_back({&region, std::move(outline), bounds});
+            const RegionRing ring = region.Ring();
+            QPolygonF outline = ring.Outline();
+            Shape shape{&region, ring.Center, {}, outline.boundingRect(), INFINITY, 0};
+            for (const QPointF point : outline) {
+                shape.Inner = std::min(shape.Inner, QLineF(ring.Center, point).length());
+                shape.Outer = std::max(shape.Outer, QLineF(ring.Center, point).length());
+            }
+            shape.Outline = std::move(outline);
+            Shapes_.push_back(std::move(shape));
         }
         for (size_t one = 0; one < Shapes_.size(); ++one)
             for (size_t other = 0; other < one; ++other)
                 if (Shapes_[one].Bounds.intersects(Shapes_[other].Bounds) &&
                     Shapes_[one].Outline.intersects(Shapes_[other].Outline))
-                    Overlapping_.insert({&*Shapes_[one].Region, &*Shapes_[other].Region});
+                    Overlapping_.insert({Shapes_[one].Region, Shapes_[other].Region});
     }
 
     /// By half a pixel at least, or for a region that lies on its own, less than a quarter of one nearer.
@@ -200,18 +212,31 @@ public:
             return true;
         const double mine = DistanceBetween(letters, own->Outline);
         return std::ranges::none_of(Shapes_, [&](const Shape& other) {
-            if (other.Region->RegionName == region.RegionName)
+            if (other.Region->RegionName == region.RegionName || other.LeastWay(letters) >= mine + kClearer)
                 return false;
             const double least = Overlap(region, *other.Region) ? mine - kNoNearer : mine + kClearer;
-            return DistanceBetween(letters, other.Bounds) < least && DistanceBetween(letters, other.Outline) < least;
+            return DistanceBetween(letters, other.Outline) < least;
         });
     }
 
 private:
     struct Shape {
         const TGeneSeg* Region;
+        QPointF Center;
         QPolygonF Outline;
         QRectF Bounds;
+        double Inner; ///< The band around the centre in which the outline lies.
+        double Outer;
+
+        /// At most the distance of a box from the shape.
+        double LeastWay(const QRectF& box) const {
+            const std::array corners{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+            double farthest = 0;
+            for (const QPointF corner : corners)
+                farthest = std::max(farthest, QLineF(Center, corner).length());
+            const double across = std::max({Inner - farthest, DistanceToBox(Center, box) - Outer, 0.0});
+            return std::max(across, DistanceBetween(box, Bounds));
+        }
     };
 
     bool Overlap(const TGeneSeg& one, const TGeneSeg& other) const {
@@ -281,6 +306,19 @@ std::vector<Spot> SpotsAlong(const RegionRing& ring, const TRect& home, bool ins
     return spots;
 }
 
+/// Every move of up to kFarthestStep along each axis, the shortest first.
+const std::vector<TPoint>& WaysOutward() {
+    static const std::vector<TPoint> ways = [] {
+        std::vector<TPoint> all;
+        for (TPoint way{0, -kFarthestStep}; way.Y <= kFarthestStep; way.Y += kStep)
+            for (way.X = -kFarthestStep; way.X <= kFarthestStep; way.X += kStep)
+                all.push_back(way);
+        std::ranges::stable_sort(all, {}, [](TPoint way) { return way.X * way.X + way.Y * way.Y; });
+        return all;
+    }();
+    return ways;
+}
+
 /// The move that brings a label onto the free ground nearest to the middle of its region's arc, where it stands nearer
 /// to its region than to any of another name. Where none of the nearest free places is such, as among features too
 /// short and too close together for their labels, the label takes the nearest free place all the same: it then stands
@@ -308,12 +346,7 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
     const RegionRing ring = region.Ring();
     const QPointF middle = ring.PointAt(ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2, ring.Radius);
     const TPoint fromHome = TPoint{Round(middle.x()), Round(middle.y())} - home.Center();
-    std::vector<std::pair<int, TPoint>> around;
-    for (TPoint way{0, -kFarthestStep}; way.Y <= kFarthestStep; way.Y += kStep)
-        for (way.X = -kFarthestStep; way.X <= kFarthestStep; way.X += kStep)
-            around.emplace_back(way.X * way.X + way.Y * way.Y, way);
-    std::ranges::sort(around, {}, &std::pair<int, TPoint>::first);
-    for (const auto& [cost, way] : around)
+    for (const TPoint way : WaysOutward())
         if (ground.IsFree(home.Moved(fromHome + way)))
             return fromHome + way;
     return {};
