@@ -443,7 +443,7 @@ void SettleRegionLabelsCircular(const TMapBone& map, bool amongSites) {
         if (ground.IsFree(box) && nearness.ByItsOwn(region, LettersOf(*region.NameLabel)))
             ground.Take(box);
         else
-            astray.push_back(region);
+            astray.emplace_back(region);
     }
     for (const TGeneSeg& region : astray) {
         region.NameLabel->Bounds.Move(MoveToFreeSpot(region, ground, nearness));
