@@ -1,3 +1,4 @@
+#include "mapmodel/label_geometry.h"
 #include "mapmodel/label_layout.h"
 #include "mapmodel/map_fixture.h"
 #include "mapmodel/map_geometry.h"
@@ -62,15 +63,7 @@ private:
 };
 
 bool LineMeetsRect(const QLineF& line, const TRect& rect) {
-    const QRectF area(rect.Left, rect.Top, rect.Width(), rect.Height());
-    if (area.contains(line.p1()) || area.contains(line.p2()))
-        return true;
-    const QLineF edges[] = {{area.topLeft(), area.topRight()},
-                            {area.topRight(), area.bottomRight()},
-                            {area.bottomRight(), area.bottomLeft()},
-                            {area.bottomLeft(), area.topLeft()}};
-    return std::ranges::any_of(
-        edges, [&](const QLineF& edge) { return line.intersects(edge) == QLineF::BoundedIntersection; });
+    return label_geometry::Strikes(line, QRectF(rect.Left, rect.Top, rect.Width(), rect.Height()));
 }
 
 /// What misleads in the drawn connectors: pairs of sites whose lines cross, unless their ticks stand within two pixels
