@@ -150,7 +150,13 @@ std::vector<QLineF> ConnectorLines(const TMapSite& site) {
 bool LineMeetsRect(const QLineF& line, const TRect& rect) {
     if (rect.IsEmpty())
         return false;
-    return SegmentMeetsBox(line, QRectF(rect.Left, rect.Top, rect.Width(), rect.Height()));
+    const QRectF area(rect.Left, rect.Top, rect.Width(), rect.Height());
+    if (area.contains(line.p1()) || area.contains(line.p2()))
+        return true;
+    const std::array edges{QLineF(area.topLeft(), area.topRight()), QLineF(area.topRight(), area.bottomRight()),
+                           QLineF(area.bottomRight(), area.bottomLeft()), QLineF(area.bottomLeft(), area.topLeft())};
+    return std::ranges::any_of(
+        edges, [&](const QLineF& edge) { return line.intersects(edge) == QLineF::BoundedIntersection; });
 }
 
 /// Whether the connector of one crosses that of the other, or runs through the other's text. The connectors of two

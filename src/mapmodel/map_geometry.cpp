@@ -1,10 +1,5 @@
 #include "mapmodel/map_geometry.h"
 
-#include <QLineF>
-#include <QRectF>
-
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -37,15 +32,6 @@ QString MapBoundsRefusal(const TRect& bounds) {
         .arg(bounds.Bottom)
         .arg(kDocumentArea.Left)
         .arg(kDocumentArea.Right);
-}
-
-bool SegmentMeetsBox(const QLineF& segment, const QRectF& box) {
-    if (box.contains(segment.p1()) || box.contains(segment.p2()))
-        return true;
-    const std::array edges{QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
-                           QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())};
-    return std::ranges::any_of(
-        edges, [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
 }
 
 } // namespace korvitan

@@ -5,9 +5,6 @@
 
 #include <QString>
 
-class QLineF;
-class QRectF;
-
 namespace korvitan {
 
 /// The angle of the point about the rectangle's centre: degrees clockwise from twelve o'clock, rounded up, 0 to 360.
@@ -20,9 +17,6 @@ TPoint PointOnEllipse(const TRect& rect, double angle);
 
 /// Rounded to whole pixels.
 int PointDistance(TPoint a, TPoint b);
-
-/// Whether a line from one point to another touches the box: an end inside it, or a crossing of one of its edges.
-bool SegmentMeetsBox(const QLineF& segment, const QRectF& box);
 
 /// Why a map cannot be given these bounds: a document could not store them. Empty when it can.
 QString MapBoundsRefusal(const TRect& bounds);

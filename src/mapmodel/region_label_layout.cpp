@@ -1,6 +1,5 @@
 #include "mapmodel/region_label_layout.h"
 
-#include "mapmodel/map_geometry.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_label.h"
@@ -140,6 +139,15 @@ double DistanceToSegment(QPointF point, const QLineF& segment) {
     return QLineF(point, segment.p1() + along * share).length();
 }
 
+bool Strikes(const QLineF& segment, const QRectF& box) {
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const std::array edges{QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+                           QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())};
+    return std::ranges::any_of(
+        edges, [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
+}
+
 /// The shortest way from a box to a closed shape; 0 where they meet.
 double DistanceBetween(const QRectF& box, const QPolygonF& shape) {
     if (shape.isEmpty())
@@ -156,7 +164,7 @@ double DistanceBetween(const QRectF& box, const QPolygonF& shape) {
             std::max({std::min(edge.y1(), edge.y2()) - box.bottom(), 0.0, box.top() - std::max(edge.y1(), edge.y2())});
         if (across * across + down * down >= least * least)
             continue; // Not even the edge's bounds come nearer.
-        if (SegmentMeetsBox(edge, box))
+        if (Strikes(edge, box))
             return 0;
         least = std::min(least, DistanceToBox(edge.p1(), box));
         for (const QPointF corner : corners)
