@@ -64,12 +64,13 @@ void OpenSequence(benchmark::State& state) {
 }
 BENCHMARK(OpenSequence)->Arg(5'000)->Arg(kMaxSequenceLength);
 
-/// A linear record with 30 joined features.
-void OpenTranscripts(benchmark::State& state) {
+/// A record with 30 joined features, drawn as a line (their rows) or as a circle (their lanes and labels round it).
+void OpenTranscripts(benchmark::State& state, MapShape shape) {
     constexpr int kTranscripts = 30;
-    OpenRecord(state, TranscriptRecord(static_cast<int>(state.range(0)), kTranscripts), MapShape::Linear);
+    OpenRecord(state, TranscriptRecord(static_cast<int>(state.range(0)), kTranscripts), shape);
 }
-BENCHMARK(OpenTranscripts)->Arg(40'000);
+BENCHMARK_CAPTURE(OpenTranscripts, , MapShape::Linear)->Name("OpenTranscripts")->Arg(40'000);
+BENCHMARK_CAPTURE(OpenTranscripts, , MapShape::Circular)->Name("OpenTranscriptsCircular")->Arg(40'000);
 
 /// Replacing and stacking the sites of a map.
 void ShowSites(benchmark::State& state, MapShape shape) {
