@@ -46,7 +46,7 @@ std::vector<std::string> RecordPaths() {
 
 int SequencesPerRecord() {
     const char* count = std::getenv("KORVITAN_EDIT_SEQUENCES");
-    return count ? std::atoi(count) : 50;
+    return count ? QByteArray(count).toInt() : 50;
 }
 
 /// The map as the cloning makes it: each base with an identity that it keeps through every edit, and for each region,

@@ -53,6 +53,7 @@ void ReadObjectList(Archive& archive, DrawObjectList& objects) {
         while (archive.Remaining() > 0)
             objects.push_back(ReadDrawObject(archive));
     } catch (const Error&) {
+        // The first image that is not whole ends what can be read; the damage is told all the same.
     }
     throw Error(damage);
 }

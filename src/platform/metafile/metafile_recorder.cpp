@@ -46,7 +46,7 @@ public:
     QByteArray Bytes;
 
     template <class... Values>
-    Words(Values... values) {
+    Words(const Values&... values) {
         (Add(values), ...);
     }
 
