@@ -203,6 +203,24 @@ public:
                     Overlapping_.insert({Shapes_[one].Region, Shapes_[other].Region});
     }
 
+    /// How much farther the nearest region of another name is than the label's own region: the larger, the plainer
+    /// it is which region the label names. Once it is no more than `toBeat`, it is not measured further.
+    double Lead(const TGeneSeg& region, const QRectF& letters, double toBeat) const {
+        const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
+        if (own == Shapes_.end())
+            return INFINITY;
+        const double mine = DistanceBetween(letters, own->Outline);
+        double nearest = INFINITY;
+        for (const Shape& other : Shapes_) {
+            if (other.Region->RegionName == region.RegionName || other.LeastWay(letters) >= nearest)
+                continue;
+            nearest = std::min(nearest, DistanceBetween(letters, other.Outline));
+            if (nearest - mine <= toBeat)
+                break;
+        }
+        return nearest - mine;
+    }
+
     /// By half a pixel at least, or for a region that lies on its own, less than a quarter of one nearer.
     bool ByItsOwn(const TGeneSeg& region, const QRectF& letters) const {
         constexpr double kClearer = 0.5;
@@ -328,19 +346,24 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
     const TGeneLabel& label = *region.NameLabel;
     const TRect home = TextBox(label);
     const QRectF letters = LettersOf(label);
-    std::optional<TPoint> nearestFree;
+    std::optional<TPoint> plainest;
+    double plainestLead = -INFINITY;
     int tries = 0;
     for (const Spot& spot : SpotsAlong(region.Ring(), home, region.Offset <= 0)) {
         if (!ground.IsFree(home.Moved(spot.Move)))
             continue;
-        if (nearness.ByItsOwn(region, letters.translated(spot.Move.X, spot.Move.Y)))
+        const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
+        if (nearness.ByItsOwn(region, there))
             return spot.Move;
-        nearestFree = nearestFree.value_or(spot.Move);
+        if (const double lead = nearness.Lead(region, there, plainestLead); lead > plainestLead) {
+            plainest = spot.Move;
+            plainestLead = lead;
+        }
         if (++tries == kMostTries)
             break;
     }
-    if (nearestFree)
-        return *nearestFree;
+    if (plainest)
+        return *plainest;
 
     // The free ground nearest to the middle of the arc, whichever way it lies.
     const RegionRing ring = region.Ring();

@@ -6,6 +6,7 @@
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/occupancy.h"
 #include "mapmodel/regions.h"
+#include "platform/font.h"
 
 #include <algorithm>
 #include <map>
@@ -60,6 +61,20 @@ TRect LabelOf(const Member& member) {
     return label ? label->Bounds.Moved({0, member.LabelDrop}) : TRect{};
 }
 
+/// How high the next row's bars may come at the most below a member: no nearer to its label's letters than its own
+/// bars are, so that the label reads as the name of the bar above it.
+int ClearBelow(const Member& member) {
+    const TGeneLabel* label = member.Region->NameLabel;
+    if (!label)
+        return member.Region->Bounds.Bottom;
+    const int lettersTop = LabelOf(member).Top + kLabelTextOffsetY;
+    const int lettersBottom = lettersTop + TextHeight(SizeAsPixels(label->LabelFont));
+    int barsBottom = member.Region->Bounds.Top;
+    for (const TRect& bar : member.Region->PieceBounds())
+        barsBottom = std::max(barsBottom, bar.Bottom);
+    return lettersBottom + std::max(lettersTop - barsBottom, 0) + kGap;
+}
+
 /// The bars of the region and its label.
 std::vector<TRect> Footprint(const Member& member) {
     std::vector<TRect> boxes = member.Region->PieceBounds();
@@ -73,6 +88,7 @@ std::vector<TRect> Footprint(const Member& member) {
 Block Single(TGeneSeg& region) {
     Block block{.Length = region.Bounds.Width(), .Members = {{&region}}};
     block.Cover(Footprint(block.Members.front()), false);
+    block.Bottom = std::max(block.Bottom, ClearBelow(block.Members.front()));
     return block;
 }
 
@@ -109,6 +125,8 @@ Block Lane(const Refs<TGeneSeg>& regions, std::vector<Block>& leftOver) {
     }
     for (const Member& member : lane.Members)
         lane.Cover(Footprint(member), true);
+    for (const Member& member : lane.Members)
+        lane.Bottom = std::max(lane.Bottom, ClearBelow(member));
     return lane;
 }
 

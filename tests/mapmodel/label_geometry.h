@@ -62,9 +62,18 @@ inline double DistanceTo(const QRectF& text, TPoint point) {
     return QLineF(nearest, QPointF(point.X, point.Y)).length();
 }
 
-/// The shortest way from a text to a region's shape; 0 where they touch.
-inline double DistanceTo(const QRectF& text, const TGeneSeg& region) {
-    const QPolygonF shape = region.Ring().Outline();
+/// The shapes of a region: its arc on a circle, its bars on a line.
+inline std::vector<QPolygonF> ShapesOf(const TGeneSeg& region, bool circular) {
+    if (circular)
+        return {region.Ring().Outline()};
+    std::vector<QPolygonF> shapes;
+    for (const TRect& box : region.PieceBounds())
+        shapes.emplace_back(QRectF(box.Left, box.Top, box.Width(), box.Height()));
+    return shapes;
+}
+
+/// The shortest way from a text to a shape; 0 where they touch.
+inline double DistanceTo(const QRectF& text, const QPolygonF& shape) {
     if (shape.containsPoint(text.center(), Qt::WindingFill))
         return 0;
     const QPointF corners[] = {text.topLeft(), text.topRight(), text.bottomRight(), text.bottomLeft()};
@@ -84,7 +93,14 @@ inline double DistanceTo(const QRectF& text, const TGeneSeg& region) {
     return least;
 }
 
-/// The region labels of a circular map that stand nearer to a region of another name than to their own, by half a
+inline double DistanceTo(const QRectF& text, const TGeneSeg& region, bool circular) {
+    double least = std::numeric_limits<double>::infinity();
+    for (const QPolygonF& shape : ShapesOf(region, circular))
+        least = std::min(least, DistanceTo(text, shape));
+    return least;
+}
+
+/// The region labels of a map that stand nearer to a region of another name than to their own, by half a
 /// pixel or more, as "name at start by name at start".
 inline std::vector<std::string> LabelsAwayFromTheirRegions(const TMapBone& map) {
     constexpr double kSeenNearer = 0.5;
@@ -94,9 +110,10 @@ inline std::vector<std::string> LabelsAwayFromTheirRegions(const TMapBone& map) 
         if (!region.NameLabel || region.RegionName.empty())
             continue;
         const QRectF text = TextOf(*region.NameLabel);
-        const double own = DistanceTo(text, region);
+        const double own = DistanceTo(text, region, map.IsCircular());
         for (const TGeneSeg& other : regions) {
-            if (other.RegionName != region.RegionName && DistanceTo(text, other) <= own - kSeenNearer) {
+            if (other.RegionName != region.RegionName &&
+                DistanceTo(text, other, map.IsCircular()) <= own - kSeenNearer) {
                 astray.push_back(region.RegionName + " at " + std::to_string(region.StartPos) + " by " +
                                  other.RegionName + " at " + std::to_string(other.StartPos));
                 break;
@@ -104,6 +121,44 @@ inline std::vector<std::string> LabelsAwayFromTheirRegions(const TMapBone& map) 
         }
     }
     return astray;
+}
+
+/// The shortest way between two shapes; 0 where they meet.
+inline double DistanceBetween(const QPolygonF& one, const QPolygonF& other) {
+    if (one.intersects(other))
+        return 0;
+    double least = std::numeric_limits<double>::infinity();
+    for (const auto& [from, to] : {std::pair(&one, &other), std::pair(&other, &one)})
+        for (const QPointF point : *from)
+            for (qsizetype i = 0; i < to->size(); ++i)
+                least = std::min(least, PointToSegment(point, QLineF((*to)[i], (*to)[(i + 1) % to->size()])));
+    return least;
+}
+
+/// Of the region labels that stand nearer to a region of another name than to their own, those of regions that lie
+/// farther than `room` from every region of another name: regions that leave room for their labels.
+inline std::vector<std::string> RoomyLabelsAway(const TMapBone& map, double room) {
+    std::vector<std::string> roomy;
+    const Refs<TGeneSeg> regions = map.Regions();
+    const std::vector<std::string> away = LabelsAwayFromTheirRegions(map);
+    for (const TGeneSeg& region : regions) {
+        const std::string which = region.RegionName + " at " + std::to_string(region.StartPos) + " by ";
+        if (std::ranges::none_of(away, [&](const std::string& astray) { return astray.starts_with(which); }))
+            continue;
+        const std::vector<QPolygonF> own = ShapesOf(region, map.IsCircular());
+        const bool crowded = std::ranges::any_of(regions, [&](const TGeneSeg& other) {
+            if (other.RegionName == region.RegionName)
+                return false;
+            for (const QPolygonF& theirs : ShapesOf(other, map.IsCircular()))
+                for (const QPolygonF& mine : own)
+                    if (DistanceBetween(mine, theirs) < room)
+                        return true;
+            return false;
+        });
+        if (!crowded)
+            roomy.push_back(which);
+    }
+    return roomy;
 }
 
 /// A label's text and where its letters are.

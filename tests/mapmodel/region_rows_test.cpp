@@ -1,4 +1,5 @@
 #include "mapmodel/feature_import.h"
+#include "mapmodel/label_geometry.h"
 #include "mapmodel/label_layout.h"
 #include "mapmodel/map_factory.h"
 #include "mapmodel/map_fixture.h"
@@ -153,6 +154,7 @@ TEST_P(RegionRows, EachJoinedFeatureKeepsOneRowAndNoTextCoversAnother) {
 
     for (const auto& [lane, tops] : rowsOfLane)
         EXPECT_EQ(tops.size(), 1U) << "the joined feature of lane " << lane;
+    EXPECT_THAT(label_geometry::LabelsAwayFromTheirRegions(map), testing::IsEmpty());
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(RectsIntersect(texts[i].second, texts[j].second))
@@ -221,7 +223,9 @@ TEST_F(RegionRows, RegionAcrossTheOriginLiesOnItsOwnBasesAndLeavesTheMiddleFree)
                     kShortestHead)
             << test.Fault << ": the head points to the end";
         const TRect& label = across.NameLabel->Bounds;
-        EXPECT_TRUE(label.Left >= line.Left && label.Right <= line.Right) << test.Fault;
+        const TRect& longer = pieces.front().Width() >= pieces.back().Width() ? pieces.front() : pieces.back();
+        EXPECT_TRUE(label.Left < longer.Right && label.Right > longer.Left) << test.Fault << ": below its longer piece";
+        EXPECT_THAT(label_geometry::LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << test.Fault;
     }
 }
 

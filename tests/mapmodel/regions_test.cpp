@@ -177,7 +177,8 @@ TEST_F(Regions, ImportedOnACircleTheirLabelsAreLegibleBesideIt) {
         const bool outside = label_geometry::DistanceTo(text, map.Bounds.Center()) > 100;
         EXPECT_TRUE(inside || outside) << region.RegionName << " on the map's line";
         for (const TGeneSeg& other : map.Regions())
-            EXPECT_GT(label_geometry::DistanceTo(text, other), 0) << region.RegionName << " on " << other.RegionName;
+            EXPECT_GT(label_geometry::DistanceTo(text, other, true), 0)
+                << region.RegionName << " on " << other.RegionName;
     }
     ExpectApart(boxes);
 }

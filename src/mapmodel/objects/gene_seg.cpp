@@ -49,10 +49,11 @@ TPoint LabelCornerAtBar(const TGeneSeg& region, int captionWidth) {
     if (!region.Wraps())
         return {bar.Center().X - captionWidth / 2 - kLabelTextOffsetX, top};
 
-    // Below the middle of its bases, and like its pieces within the line.
-    const TRect& line = region.MapLineRect;
-    const int left = region.XOf(Round(region.Middle())) - captionWidth / 2 - kLabelTextOffsetX;
-    return {std::clamp(left, line.Left, std::max(line.Left, line.Right - captionWidth - kLabelExtraWidth)), top};
+    // Below the longer of its pieces, as the label of a region that ends there stands, so that no other region's bar
+    // lies nearer to it than its own.
+    const std::vector<TRect> pieces = region.PieceBounds();
+    const TRect& longer = *std::ranges::max_element(pieces, {}, [](const TRect& piece) { return piece.Width(); });
+    return {longer.Center().X - captionWidth / 2 - kLabelTextOffsetX, top};
 }
 
 } // namespace

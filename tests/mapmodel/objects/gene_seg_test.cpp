@@ -111,7 +111,7 @@ TEST_F(GeneSeg, RegionAcrossTheOriginKeepsItsBasesThroughALinearSpell) {
     const int y = region.Bounds.Center().Y;
     EXPECT_THAT((std::array{IsDark({100, y}), IsDark({300, y}), IsDark({520, y})}), ElementsAre(true, false, true));
     EXPECT_EQ(region.HitTest({300, y}), kNoHandle);
-    EXPECT_NEAR(region.NameLabel->Bounds.Center().X, 75, 1);
+    EXPECT_NEAR(region.NameLabel->Bounds.Center().X, 100, 1); // Below the middle of its longer piece.
 
     Reshape(map, MapShape::Circular, {100, 70, 300, 270});
     EXPECT_EQ(region.Direction, kForward);

@@ -1,0 +1,113 @@
+// The maps of real records, opened and changed as a user does, measured by what a reader sees of their labels.
+#include "app/app_fixture.h"
+#include "mapmodel/label_geometry.h"
+#include "support/printers.h"
+
+#include <QFileInfo>
+
+#include <cstdlib>
+
+namespace korvitan {
+namespace {
+
+using label_geometry::CoveringTexts;
+using label_geometry::LabelsAwayFromTheirRegions;
+using label_geometry::RegionLabelsOnSites;
+using label_geometry::RoomyLabelsAway;
+
+/// The example, and the records that KORVITAN_MAPPED_RECORDS names, separated by colons.
+std::vector<QString> RecordPaths() {
+    std::vector<QString> paths{QString::fromStdString(ProjectFile("examples/pBAD30.seq"))};
+    if (const char* more = std::getenv("KORVITAN_MAPPED_RECORDS"))
+        for (const QString& path : QString(more).split(':', Qt::SkipEmptyParts))
+            paths.push_back(path);
+    return paths;
+}
+
+/// On a circle, the features that lie within so many pixels of a feature of another name may leave some labels without
+/// a place by their own among the labels and connectors of the sites; every other label stands by its feature.
+constexpr double kRoomForALabel = 20;
+
+class RecordMaps : public AppTest {
+protected:
+    TMapBone& Open(const QString& path, MapShape shape, int cutOff) {
+        Preferences preferences = Form->Pref();
+        preferences.OnOpenSequence = shape == MapShape::Linear ? OpenSequenceAs::Linear : OpenSequenceAs::Circular;
+        preferences.SiteCutOff = cutOff;
+        Form->SetPreferences(preferences);
+        const QString name = QFileInfo(path).fileName();
+        WriteFile(Folder.filePath(name), ReadFile(path));
+        RunWithFile("ImportSequence1", name);
+        return Map();
+    }
+
+    /// Drags the map's first handle: the top left corner of a circle, the left end of a line.
+    void Resize(TMapBone& map, TPoint by) {
+        Surface().Select(map);
+        const TPoint handle = map.Bounds.TopLeft();
+        TestMouse(Surface()).Drag(handle, handle + by);
+    }
+
+    void Fragment(const char* item, int first, int second) {
+        Run(item, [=](QDialog& dialog) {
+            Type(dialog, "Edit1", QString::number(first));
+            Type(dialog, "Edit2", QString::number(second));
+            Click(dialog, "OKBtn");
+        });
+    }
+
+    void ScreenLength(int length) {
+        Run("MapOptions2", [=](QDialog& dialog) {
+            Type(dialog, "EditScreen", QString::number(length));
+            Click(dialog, "OKBtn");
+        });
+    }
+};
+
+TEST_F(RecordMaps, EveryLabelIsLegibleAndByItsOwnFeatureAfterEveryChange) {
+    struct Step {
+        const char* Name;
+        std::function<void(TMapBone&)> Change;
+    };
+    const Step steps[] = {
+        {"opened", [](TMapBone&) {}},
+        {"shrunk by the handle",
+         [&](TMapBone& map) {
+             Resize(map, map.IsCircular() ? TPoint{40, 40} : TPoint{200, 0});
+         }},
+        {"grown by Map Options", [&](TMapBone& map) { ScreenLength(map.IsCircular() ? 180 : 700); }},
+        {"recalculated", [&](TMapBone&) { Run("ReCalcLabelPositions1"); }},
+        {"inserted into", [&](TMapBone& map) { Fragment("Insert1", map.MapSize / 3, map.MapSize / 10); }},
+        {"deleted from",
+         [&](TMapBone& map) { Fragment("Delete2", map.MapSize / 2, map.MapSize / 2 + map.MapSize / 8); }},
+        {"turned to the other shape",
+         [&](TMapBone& map) {
+             if (map.IsCircular())
+                 User.Lines = {QString::number(map.MapSize / 4)};
+             Run("Circularize2");
+         }},
+    };
+    for (const QString& path : RecordPaths()) {
+        for (const MapShape shape : {MapShape::Circular, MapShape::Linear}) {
+            for (const int cutOff : {1, 3}) {
+                TMapBone& map = Open(path, shape, cutOff);
+                for (const Step& step : steps) {
+                    step.Change(map);
+                    Settle();
+                    const std::string which = QFileInfo(path).fileName().toStdString() +
+                                              (map.IsCircular() ? " circle" : " line") + ", cut-off " +
+                                              std::to_string(cutOff) + ", " + step.Name;
+                    if (map.IsCircular())
+                        EXPECT_THAT(RoomyLabelsAway(map, kRoomForALabel), testing::IsEmpty()) << which;
+                    else
+                        EXPECT_THAT(LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << which;
+                    EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
+                    EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace korvitan
