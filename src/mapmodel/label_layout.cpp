@@ -178,12 +178,32 @@ bool Tangled(const TMapSite& one, const TMapSite& other) {
     });
 }
 
-void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack) {
+/// Whether the site's connector would run through one of the labels, were the site's label at `place`.
+bool ConnectorStrikes(TMapSite& site, const TRect& place, const std::vector<TRect>& labels) {
+    if (labels.empty())
+        return false;
+    const TRect before = site.Bounds;
+    site.Bounds = place;
+    const std::vector<QLineF> lines = ConnectorLines(site);
+    site.Bounds = before;
+    return std::ranges::any_of(labels, [&](const TRect& label) {
+        return std::ranges::any_of(lines, [&](const QLineF& line) { return LineMeetsRect(line, label); });
+    });
+}
+
+/// Stacks the site's label outside the map, on past the places from which its connector would run through one of the
+/// region labels outside the circle, which have no other place beside their regions.
+void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const std::vector<TRect>& regionLabels) {
+    constexpr int kMostDetours = 40;
     if (disc.RimCovers(site.Bounds))
         disc.SendHome(site);
     TRect place = stack.FindPlace(site.Bounds);
     if (disc.RimCovers(place)) {
         disc.SendHome(site);
+        place = stack.FindPlace(site.Bounds);
+    }
+    for (int detour = 0; detour < kMostDetours && ConnectorStrikes(site, place, regionLabels); ++detour) {
+        stack.Take(place);
         place = stack.FindPlace(site.Bounds);
     }
     stack.Take(place, std::abs(place.Top - site.Bounds.Top));
@@ -208,9 +228,13 @@ void ArrangeSiteLabelsLinear(TMapBone& map) {
 
 void ArrangeSiteLabelsCircular(TMapBone& map) {
     Occupancy taken;
-    for (const TGeneSeg& region : map.Regions())
-        if (region.NameLabel && (region.Offset > 0 || StandsOutside(region.NameLabel->Bounds, map)))
+    std::vector<TRect> regionLabels;
+    for (const TGeneSeg& region : map.Regions()) {
+        if (region.NameLabel && (region.Offset > 0 || StandsOutside(region.NameLabel->Bounds, map))) {
             taken.Take(WithinLimit(region.NameLabel->Bounds));
+            regionLabels.push_back(region.NameLabel->Bounds);
+        }
+    }
 
     Refs<TMapSite> sites = SitesByFallingPosition(map);
     const auto stackQuadrant = [&](Quadrant quadrant, Occupancy::Direction direction, Side side) {
@@ -218,7 +242,7 @@ void ArrangeSiteLabelsCircular(TMapBone& map) {
         LabelStack stack(taken, kCircularOverlap, direction, side);
         for (TMapSite& site : sites)
             if (site.MapQuadrant() == quadrant)
-                StackOutside(disc, site, stack);
+                StackOutside(disc, site, stack, regionLabels);
     };
 
     // Each quadrant begins with the site that is nearest to three or nine o'clock.
@@ -258,7 +282,7 @@ void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
         map.Invalidate();
         return;
     }
-    StackOutside(MapDisc(map, quadrant), site, stack);
+    StackOutside(MapDisc(map, quadrant), site, stack, {});
     // In a crowd the first free place may lie beyond the labels of the sites further on, so that the connectors
     // cross: then the site takes its turn in the stacking of them all.
     const Refs<TMapSite> sites = map.Sites();

@@ -4,6 +4,7 @@
 #include "mapmodel/label_layout.h"
 #include "mapmodel/map_factory.h"
 #include "mapmodel/map_fixture.h"
+#include "mapmodel/map_geometry.h"
 #include "mapmodel/map_shape.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
@@ -86,6 +87,23 @@ TEST_F(RegionLabelLayout, CrowdedLabelsStandByTheirOwnRegionsAndCoverNothing) {
         window.Surface.UpdateLayout();
         ExpectLegible(map, crowded.Name);
     }
+}
+
+TEST_F(RegionLabelLayout, SiteConnectorsGoAroundARegionLabelThatHasNoPlaceButOutside) {
+    // The gene's label would stand nearer to the CDS inside the ring, so it stands outside, where the sites go.
+    TMapBone& map = Window.NewMap(MapShape::Circular, kMapSize);
+    ImportSequenceFeatures(map, std::vector{Feature("gene", 1000, 1300, 1), Feature("CDS", 1000, 1300)});
+    const TGeneSeg& gene = map.Regions().front();
+    const TRect outside = gene.NameLabel->Bounds;
+    ASSERT_GT(PointDistance(outside.Center(), map.CircleRect.Center()), map.CircleRect.Width() / 2);
+
+    for (const SequenceFeature& site : SitesFrom(850, 40, 15))
+        AddSite(map, site.Name, site.StartPos);
+    ArrangeSiteLabels(map);
+    Surface.UpdateLayout();
+
+    EXPECT_EQ(gene.NameLabel->Bounds, outside);
+    ExpectLegible(map, "sites around the gene");
 }
 
 /// What the user does to a map whose labels are in place: each ends as legible as a fresh map.
