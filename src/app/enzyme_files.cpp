@@ -71,6 +71,7 @@ void EnzymeFiles::LoadEnzymeFilters() {
         filter.Description = DecodeStoredText(filter.Description);
     }
     UnreadFilters_ = file.LeftOutRecords;
+    StoredFilters_ = StoredFilters(EnzymeFilterList);
     if (!file.IsSound())
         Prompt().Inform(DescribeDamage(file));
 }
@@ -85,8 +86,14 @@ bool EnzymeFiles::MayDropUnreadFilters() const {
 }
 
 void EnzymeFiles::SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters) {
-    WriteFile(EnzFilterFileName, StoredFilters(filters));
+    std::string bytes = StoredFilters(filters);
+    WriteFile(EnzFilterFileName, bytes);
+    StoredFilters_ = std::move(bytes);
     UnreadFilters_ = 0;
+}
+
+bool EnzymeFiles::FiltersUnsaved() const {
+    return StoredFilters(EnzymeFilterList) != StoredFilters_;
 }
 
 void EnzymeFiles::SaveLibrary(std::span<const std::string> lines, std::span<const int> formerNumbers) {
@@ -97,6 +104,7 @@ void EnzymeFiles::SaveLibrary(std::span<const std::string> lines, std::span<cons
     const std::string filterFile = StoredFilters(std::move(filters));
     const FileBytes files[] = {{EnzLibFileName, library}, {EnzFilterFileName, filterFile}};
     WriteFiles(files);
+    StoredFilters_ = filterFile;
     UnreadFilters_ = 0;
 }
 

@@ -30,6 +30,10 @@ public:
     /// Throws when the file cannot be written.
     void SaveEnzymeFilters(const std::vector<TEnzymeFilter>& filters);
 
+    /// True when the filters in memory are not those of the filter file, as after a Cancel in Choose Enzymes, where
+    /// saved filters stay in the list until the next OK writes them.
+    bool FiltersUnsaved() const;
+
     /// Writes the library file anew: three comment lines, then these lines; and with it the filter file, whose picks
     /// name enzymes by number, with the filters renumbered by FollowRenumbering: the enzyme that stood at
     /// formerNumbers[i] in the old library is number i + 1 now. The two files change together, also across a kill
@@ -46,7 +50,8 @@ public:
 private:
     bool EnzLibUnusable_ = true;
     int SkippedLines_ = 0;
-    int UnreadFilters_ = 0; ///< Records of the filter file that its last load left out and the next save drops.
+    int UnreadFilters_ = 0;     ///< Records of the filter file that its last load left out and the next save drops.
+    std::string StoredFilters_; ///< The filters that the file holds, as their bytes.
 };
 
 } // namespace korvitan

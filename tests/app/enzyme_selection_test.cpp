@@ -195,6 +195,31 @@ TEST_F(EnzymeSelection, TheFilterMenuOpensWithTheFirstFilterAfterItWasPointedAtE
     EXPECT_TRUE(pointAtFilters()) << "stayed shut with a filter";
 }
 
+TEST_F(EnzymeSelection, AFilterSavedBeforeACancelIsWrittenByTheNextOK) {
+    OpenExample();
+    Run("ChooseEnzymes1", [](QDialog& dialog) {
+        Click(dialog, "NewButton");
+        Type(dialog, "Edit1", "Sixes");
+        Click(dialog, "SaveButton");
+        Click(dialog, "CancelBtn");
+    });
+    EXPECT_EQ(ReadFile("QXfilt"), "");
+    Run("ChooseEnzymes1", [](QDialog& dialog) {
+        EXPECT_EQ(Items(dialog, "FilterList"), QStringList("Sixes"));
+        Click(dialog, "OKBtn");
+    });
+    ASSERT_EQ(ParseFilterFile(ReadFile("QXfilt").toStdString()).Filters.size(), 1);
+    EXPECT_EQ(ParseFilterFile(ReadFile("QXfilt").toStdString()).Filters.front().Name, "Sixes");
+    const QList<QAction*> filterItems = Form->Item("EnzymeFilters1").menu()->actions();
+    ASSERT_EQ(filterItems.size(), 1);
+    EXPECT_EQ(filterItems.front()->text(), "Sixes");
+
+    // Once written, the next OK leaves the file alone.
+    WriteFile("QXfilt", "");
+    Run("ChooseEnzymes1", [](QDialog& dialog) { Click(dialog, "OKBtn"); });
+    EXPECT_EQ(ReadFile("QXfilt"), "");
+}
+
 TEST_F(EnzymeSelection, APickIsThatEnzymeAloneEvenWhenAnotherHasItsName) {
     WriteFile("QXenz", "EcoRI,GAATTC,1,5\nEcoRI,GGATCC,1,5\nPstI,CTGCAG,5,1\n");
     Restart();

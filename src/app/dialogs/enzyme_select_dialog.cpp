@@ -237,7 +237,7 @@ void TEnzSelectDlg::PrepareEnzymeDialog(TMapBone& map, EnzymeFiles& files) {
     EditSize_->setText(QString::number(map.MapFilter.SizeLimit));
     FilterName_->setText(QString::fromStdString(map.MapFilter.Name));
     SelectedFilter_ = 0;
-    FiltersModified_ = false;
+    FiltersModified_ = Files_->FiltersUnsaved(); // Filters saved before a Cancel are written by the next OK.
     FiltersSaved_ = false;
     ListFilters();
 }
