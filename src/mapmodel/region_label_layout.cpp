@@ -111,11 +111,14 @@ TRect TextBox(const TTextLabel& label) {
     return TRect::At(corner, label.CaptionWidth(), TextHeight(SizeAsPixels(label.LabelFont))).Grown(2, 0);
 }
 
-/// The letters alone, which tell the reader which region a label stands by.
+/// The letters alone, which tell the reader which region a label stands by: one pixel in from the box that the font
+/// gives them.
 QRectF LettersOf(const TTextLabel& label) {
     const TPoint corner = label.Bounds.TopLeft() + TPoint{kLabelTextOffsetX, kLabelTextOffsetY};
-    return {static_cast<double>(corner.X), static_cast<double>(corner.Y), static_cast<double>(label.CaptionWidth()),
-            static_cast<double>(TextHeight(SizeAsPixels(label.LabelFont)))};
+    return QRectF(static_cast<double>(corner.X), static_cast<double>(corner.Y),
+                  static_cast<double>(label.CaptionWidth()),
+                  static_cast<double>(TextHeight(SizeAsPixels(label.LabelFont))))
+        .adjusted(1, 1, -1, -1);
 }
 
 RegionRing MapLine(const TMapBone& map) {
@@ -324,6 +327,37 @@ std::vector<Spot> SpotsAlong(const RegionRing& ring, const TRect& home, bool ins
     return spots;
 }
 
+/// Every place within its region's arc for a label of that box, nearest first, as moves from `home`: with any corner or
+/// the middle of any side at an angle of the arc, inside and outside the ring.
+std::vector<Spot> EveryPlaceAlong(const RegionRing& ring, const TRect& home) {
+    const double radius = std::max(ring.Radius, 1.0);
+    const double middle = ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2;
+    const double step = kStep / radius;
+    const int steps = static_cast<int>(ring.Sweep / 2 / step);
+    const double halfThickness = ring.Thickness / 2.0;
+    constexpr std::array kShares{0.0, 0.5, 1.0};
+
+    std::vector<Spot> spots;
+    for (int turn = -steps; turn <= steps; ++turn) {
+        const double angle = middle + turn * step;
+        const double along = kSidewaysCost * std::abs(turn) * kStep;
+        for (int gap = kGap; gap <= kReach; gap += kStep) {
+            for (const double across : {radius + halfThickness + gap, radius - halfThickness - gap}) {
+                if (across <= 0)
+                    continue;
+                const QPointF point = ring.PointAt(angle, across);
+                for (const double x : kShares)
+                    for (const double y : kShares)
+                        spots.push_back({along * along + gap * gap, TPoint{Round(point.x() - x * home.Width()),
+                                                                           Round(point.y() - y * home.Height())} -
+                                                                        home.TopLeft()});
+            }
+        }
+    }
+    std::stable_sort(spots.begin(), spots.end());
+    return spots;
+}
+
 /// Every move of up to kFarthestStep along each axis, the shortest first.
 const std::vector<TPoint>& WaysOutward() {
     static const std::vector<TPoint> ways = [] {
@@ -362,8 +396,14 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
         if (++tries == kMostTries)
             break;
     }
-    if (plainest)
+    if (plainest) {
+        // None of the nearest free places was plainly by the region: look at every place along its arc.
+        for (const Spot& spot : EveryPlaceAlong(region.Ring(), home))
+            if (ground.IsFree(home.Moved(spot.Move)) &&
+                nearness.ByItsOwn(region, letters.translated(spot.Move.X, spot.Move.Y)))
+                return spot.Move;
         return *plainest;
+    }
 
     // The free ground nearest to the middle of the arc, whichever way it lies.
     const RegionRing ring = region.Ring();

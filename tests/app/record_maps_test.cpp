@@ -12,6 +12,7 @@ namespace {
 
 using label_geometry::CoveringTexts;
 using label_geometry::LabelsAwayFromTheirRegions;
+using label_geometry::LabelsAwayWithAPlaceByTheirOwn;
 using label_geometry::RegionLabelsOnSites;
 using label_geometry::RoomyLabelsAway;
 
@@ -97,9 +98,10 @@ TEST_F(RecordMaps, EveryLabelIsLegibleAndByItsOwnFeatureAfterEveryChange) {
                     const std::string which = QFileInfo(path).fileName().toStdString() +
                                               (map.IsCircular() ? " circle" : " line") + ", cut-off " +
                                               std::to_string(cutOff) + ", " + step.Name;
-                    if (map.IsCircular())
+                    if (map.IsCircular()) {
                         EXPECT_THAT(RoomyLabelsAway(map, kRoomForALabel), testing::IsEmpty()) << which;
-                    else
+                        EXPECT_THAT(LabelsAwayWithAPlaceByTheirOwn(map), testing::IsEmpty()) << which;
+                    } else
                         EXPECT_THAT(LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << which;
                     EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
                     EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,102 @@ inline std::vector<LabelText> TextsOf(const TMapBone& map) {
     for (const TMapSite& site : map.Sites())
         texts.push_back({site.LabelText(), TextOf(site)});
     return texts;
+}
+
+/// Where a region label of a circle could stand, by the arc of its region and nearer to it than to any region of
+/// another name, clear of the circle, every ring, every other text and every connector: with a corner or the middle of
+/// a side at a point within the arc's angles, up to `reach` pixels inside or outside the ring. None where there is no
+/// such place.
+inline std::optional<QRectF> FreePlaceByItsOwn(const TMapBone& map, const TGeneSeg& region, int reach = 90) {
+    constexpr int kStep = 2;
+    constexpr int kClear = 2; ///< The least room around the letters,
+    constexpr int kApart = 6; ///< and between them and the letters of another text on the same line.
+    constexpr double kSeenNearer = 0.5;
+    constexpr double kTitleRoom = 8; ///< The map's name and size keep some air around them.
+    const QRectF letters = TextOf(*region.NameLabel);
+    const Refs<TGeneSeg> regions = map.Regions();
+    std::vector<QRectF> texts;
+    for (const LabelText& text : TextsOf(map))
+        if (text.Box != letters)
+            texts.push_back(text.Box);
+    for (const TMapLabel* title : {map.NameLabel.data(), map.SizeLabel.data()})
+        if (title && !title->Caption.empty())
+            texts.push_back(TextOf(*title).adjusted(-kTitleRoom, -kTitleRoom / 2, kTitleRoom, kTitleRoom / 2));
+    std::vector<QLineF> connectors;
+    for (const TMapSite& site : map.Sites()) {
+        const auto [tickStart, tickEnd, corner] = site.ConnectorPath();
+        const auto point = [](TPoint p) { return QPointF(p.X, p.Y); };
+        connectors.emplace_back(point(tickStart), point(tickEnd));
+        if (site.ConnectStyle < SiteConnection::TickOnly)
+            connectors.emplace_back(point(tickEnd), point(corner));
+    }
+    std::vector<QPolygonF> rings;
+    for (const TGeneSeg& any : regions)
+        rings.push_back(any.Ring().Outline());
+    const RegionRing line = RegionRing::Along(map.CircleRect);
+    const double lineHalf = map.DrawPen.Width / 2.0 + 1 + kClear;
+
+    const auto isFree = [&](const QRectF& box) {
+        const QRectF clear = box.adjusted(-kClear, -kClear, kClear, kClear);
+        const QRectF apart = box.adjusted(-kApart, -kClear, kApart, kClear);
+        double nearest = std::numeric_limits<double>::infinity();
+        double farthest = 0;
+        for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()})
+            farthest = std::max(farthest, QLineF(line.Center, corner).length());
+        const QPointF inBox(std::clamp(line.Center.x(), box.left(), box.right()),
+                            std::clamp(line.Center.y(), box.top(), box.bottom()));
+        nearest = QLineF(line.Center, inBox).length();
+        if (nearest <= line.Radius + lineHalf && farthest >= line.Radius - lineHalf)
+            return false;
+        if (std::ranges::any_of(texts, [&](const QRectF& text) { return text.intersects(apart); }) ||
+            std::ranges::any_of(connectors, [&](const QLineF& connector) { return Strikes(connector, clear); }))
+            return false;
+        return std::ranges::none_of(rings, [&](const QPolygonF& ring) { return DistanceTo(box, ring) < kClear; });
+    };
+    const auto isByItsOwn = [&](const QRectF& box) {
+        const double own = DistanceTo(box, region, true);
+        return std::ranges::none_of(regions, [&](const TGeneSeg& other) {
+            return other.RegionName != region.RegionName && DistanceTo(box, other, true) <= own - kSeenNearer;
+        });
+    };
+
+    const RegionRing ring = region.Ring();
+    const double radius = std::max(ring.Radius, 1.0);
+    const double half = ring.Thickness / 2.0;
+    for (int along = 0; along <= ring.Sweep * radius; along += kStep) {
+        const double angle = ring.StartAngle + (ring.Clockwise ? 1 : -1) * along / radius;
+        for (int gap = kClear; gap <= reach; gap += kStep) {
+            for (const double across : {radius + half + gap, radius - half - gap}) {
+                if (across <= 0)
+                    continue;
+                const QPointF point = ring.PointAt(angle, across);
+                for (const double x : {0.0, 0.5, 1.0})
+                    for (const double y : {0.0, 0.5, 1.0}) {
+                        const QRectF box = letters.translated(point - letters.topLeft() -
+                                                              QPointF(x * letters.width(), y * letters.height()));
+                        if (isFree(box) && isByItsOwn(box))
+                            return box;
+                    }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The region labels of a circle that stand nearer to a region of another name than to their own although a free place
+/// by their own is there, as "name at start could stand at x, y".
+inline std::vector<std::string> LabelsAwayWithAPlaceByTheirOwn(const TMapBone& map) {
+    std::vector<std::string> astray;
+    const std::vector<std::string> away = LabelsAwayFromTheirRegions(map);
+    for (const TGeneSeg& region : map.Regions()) {
+        const std::string which = region.RegionName + " at " + std::to_string(region.StartPos);
+        if (std::ranges::none_of(away, [&](const std::string& one) { return one.starts_with(which + " by "); }))
+            continue;
+        if (const std::optional<QRectF> place = FreePlaceByItsOwn(map, region))
+            astray.push_back(which + " could stand at " + std::to_string(place->x()) + ", " +
+                             std::to_string(place->y()));
+    }
+    return astray;
 }
 
 /// The pairs of label texts that cover each other, as "one / other".
