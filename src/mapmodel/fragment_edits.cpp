@@ -424,6 +424,11 @@ bool LinearizeMap(TMapBone& map, int position, bool withSequence) {
         if (!answer)
             return false;
         typedCut = StrToPosition(*answer) - 1;
+        if (!Between(typedCut, 0, map.MapSize)) {
+            // A residue that is not on the map must not open the circle at its origin instead.
+            Prompt().Inform("Number out of range.");
+            return false;
+        }
     }
     if (!Between(typedCut, 0, map.MapSize))
         return true;

@@ -81,7 +81,7 @@ TEST_F(FragmentEdits, LinearizingMovesTheOriginAndTheBaseInFrontOfItBecomesTheLa
 
 TEST_F(FragmentEdits, LinearizingAsksForTheResidueWhenGivenNone) {
     AddSites({40});
-    User.Lines = {"1", "500", ScriptedPrompts::kCancel};
+    User.Lines = {"1", "101", ScriptedPrompts::kCancel};
     EXPECT_TRUE(LinearizeMap(Map, 0, true));
     EXPECT_TRUE(LinearizeMap(Map, 0, true));
     EXPECT_FALSE(LinearizeMap(Map, 0, true));
@@ -94,11 +94,12 @@ TEST_F(FragmentEdits, LinearizingAsksForTheResidueWhenGivenNone) {
     EXPECT_EQ(Map.Sequence, Bases100());
 }
 
-TEST_F(FragmentEdits, ATypedResidueOffTheMapChangesNothingHoweverFarOff) {
+TEST_F(FragmentEdits, ATypedResidueOffTheMapIsRefusedAndChangesNothingHoweverFarOff) {
     AddSites({40});
     User.Lines = {"-2147483648", "2147483647", "0", "102"};
     for (size_t i = 0; i < 4; ++i)
-        EXPECT_TRUE(LinearizeMap(Map, 0, true));
+        EXPECT_FALSE(LinearizeMap(Map, 0, true));
+    EXPECT_EQ(User.Messages, QStringList(4, "Number out of range."));
     EXPECT_THAT(Sites(Map), ElementsAre(Pair("40", 40)));
     EXPECT_EQ(Map.Sequence, Bases100());
 }
