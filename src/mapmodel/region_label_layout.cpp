@@ -251,10 +251,10 @@ private:
 
         /// At most the distance of a box from the shape.
         double LeastWay(const QRectF& box) const {
-            const std::array corners{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
-            double farthest = 0;
-            for (const QPointF corner : corners)
-                farthest = std::max(farthest, QLineF(Center, corner).length());
+            // The corner farthest from the centre.
+            const double farAcross = std::max(std::abs(box.left() - Center.x()), std::abs(box.right() - Center.x()));
+            const double farDown = std::max(std::abs(box.top() - Center.y()), std::abs(box.bottom() - Center.y()));
+            const double farthest = std::sqrt(farAcross * farAcross + farDown * farDown);
             const double across = std::max({Inner - farthest, DistanceToBox(Center, box) - Outer, 0.0});
             return std::max(across, DistanceBetween(box, Bounds));
         }
@@ -354,7 +354,7 @@ std::vector<Spot> EveryPlaceAlong(const RegionRing& ring, const TRect& home) {
             }
         }
     }
-    std::stable_sort(spots.begin(), spots.end());
+    std::sort(spots.begin(), spots.end());
     return spots;
 }
 
@@ -396,14 +396,13 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
         if (++tries == kMostTries)
             break;
     }
-    if (plainest) {
-        // None of the nearest free places was plainly by the region: look at every place along its arc.
-        for (const Spot& spot : EveryPlaceAlong(region.Ring(), home))
-            if (ground.IsFree(home.Moved(spot.Move)) &&
-                nearness.ByItsOwn(region, letters.translated(spot.Move.X, spot.Move.Y)))
-                return spot.Move;
+    // None of the nearest free places was plainly by the region: look at every place along its arc.
+    for (const Spot& spot : EveryPlaceAlong(region.Ring(), home))
+        if (ground.IsFree(home.Moved(spot.Move)) &&
+            nearness.ByItsOwn(region, letters.translated(spot.Move.X, spot.Move.Y)))
+            return spot.Move;
+    if (plainest)
         return *plainest;
-    }
 
     // The free ground nearest to the middle of the arc, whichever way it lies.
     const RegionRing ring = region.Ring();
