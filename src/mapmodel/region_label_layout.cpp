@@ -139,7 +139,8 @@ double DistanceToSegment(QPointF point, const QLineF& segment) {
     const double squared = QPointF::dotProduct(along, along);
     const double share =
         squared == 0 ? 0 : std::clamp(QPointF::dotProduct(point - segment.p1(), along) / squared, 0.0, 1.0);
-    return QLineF(point, segment.p1() + along * share).length();
+    const QPointF way = segment.p1() + along * share - point;
+    return std::sqrt(QPointF::dotProduct(way, way));
 }
 
 bool Strikes(const QLineF& segment, const QRectF& box) {

@@ -101,26 +101,28 @@ inline double DistanceTo(const QRectF& text, const TGeneSeg& region, bool circul
     return least;
 }
 
+/// The region of another name to which the label of a region stands nearer than to its own, by half a pixel or more;
+/// none where the label stands by its own region.
+inline const TGeneSeg* RegionNearerToTheLabel(const TMapBone& map, const TGeneSeg& region) {
+    constexpr double kSeenNearer = 0.5;
+    if (!region.NameLabel || region.RegionName.empty())
+        return nullptr;
+    const QRectF text = TextOf(*region.NameLabel);
+    const double own = DistanceTo(text, region, map.IsCircular());
+    for (const TGeneSeg& other : map.Regions())
+        if (other.RegionName != region.RegionName && DistanceTo(text, other, map.IsCircular()) <= own - kSeenNearer)
+            return &other;
+    return nullptr;
+}
+
 /// The region labels of a map that stand nearer to a region of another name than to their own, by half a
 /// pixel or more, as "name at start by name at start".
 inline std::vector<std::string> LabelsAwayFromTheirRegions(const TMapBone& map) {
-    constexpr double kSeenNearer = 0.5;
     std::vector<std::string> astray;
-    const Refs<TGeneSeg> regions = map.Regions();
-    for (const TGeneSeg& region : regions) {
-        if (!region.NameLabel || region.RegionName.empty())
-            continue;
-        const QRectF text = TextOf(*region.NameLabel);
-        const double own = DistanceTo(text, region, map.IsCircular());
-        for (const TGeneSeg& other : regions) {
-            if (other.RegionName != region.RegionName &&
-                DistanceTo(text, other, map.IsCircular()) <= own - kSeenNearer) {
-                astray.push_back(region.RegionName + " at " + std::to_string(region.StartPos) + " by " +
-                                 other.RegionName + " at " + std::to_string(other.StartPos));
-                break;
-            }
-        }
-    }
+    for (const TGeneSeg& region : map.Regions())
+        if (const TGeneSeg* other = RegionNearerToTheLabel(map, region))
+            astray.push_back(region.RegionName + " at " + std::to_string(region.StartPos) + " by " + other->RegionName +
+                             " at " + std::to_string(other->StartPos));
     return astray;
 }
 
@@ -141,10 +143,9 @@ inline double DistanceBetween(const QPolygonF& one, const QPolygonF& other) {
 inline std::vector<std::string> RoomyLabelsAway(const TMapBone& map, double room) {
     std::vector<std::string> roomy;
     const Refs<TGeneSeg> regions = map.Regions();
-    const std::vector<std::string> away = LabelsAwayFromTheirRegions(map);
     for (const TGeneSeg& region : regions) {
-        const std::string which = region.RegionName + " at " + std::to_string(region.StartPos) + " by ";
-        if (std::ranges::none_of(away, [&](const std::string& astray) { return astray.starts_with(which); }))
+        const TGeneSeg* nearer = RegionNearerToTheLabel(map, region);
+        if (!nearer)
             continue;
         const std::vector<QPolygonF> own = ShapesOf(region, map.IsCircular());
         const bool crowded = std::ranges::any_of(regions, [&](const TGeneSeg& other) {
@@ -157,7 +158,8 @@ inline std::vector<std::string> RoomyLabelsAway(const TMapBone& map, double room
             return false;
         });
         if (!crowded)
-            roomy.push_back(which);
+            roomy.push_back(region.RegionName + " at " + std::to_string(region.StartPos) + " by " + nearer->RegionName +
+                            " at " + std::to_string(nearer->StartPos));
     }
     return roomy;
 }
@@ -266,14 +268,12 @@ inline std::optional<QRectF> FreePlaceByItsOwn(const TMapBone& map, const TGeneS
 /// by their own is there, as "name at start could stand at x, y".
 inline std::vector<std::string> LabelsAwayWithAPlaceByTheirOwn(const TMapBone& map) {
     std::vector<std::string> astray;
-    const std::vector<std::string> away = LabelsAwayFromTheirRegions(map);
     for (const TGeneSeg& region : map.Regions()) {
-        const std::string which = region.RegionName + " at " + std::to_string(region.StartPos);
-        if (std::ranges::none_of(away, [&](const std::string& one) { return one.starts_with(which + " by "); }))
+        if (!RegionNearerToTheLabel(map, region))
             continue;
         if (const std::optional<QRectF> place = FreePlaceByItsOwn(map, region))
-            astray.push_back(which + " could stand at " + std::to_string(place->x()) + ", " +
-                             std::to_string(place->y()));
+            astray.push_back(region.RegionName + " at " + std::to_string(region.StartPos) + " could stand at " +
+                             std::to_string(place->x()) + ", " + std::to_string(place->y()));
     }
     return astray;
 }
