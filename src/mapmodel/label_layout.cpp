@@ -226,15 +226,24 @@ void ArrangeSiteLabelsLinear(TMapBone& map) {
     map.Invalidate();
 }
 
-void ArrangeSiteLabelsCircular(TMapBone& map) {
+namespace {
+
+/// The labels of the regions that the site labels of a circle stack around: those of outer lanes, and those outside.
+std::vector<TRect> OutsideRegionLabels(const TMapBone& map) {
+    std::vector<TRect> labels;
+    for (const TGeneSeg& region : map.Regions())
+        if (region.NameLabel && (region.Offset > 0 || StandsOutside(region.NameLabel->Bounds, map)))
+            labels.push_back(region.NameLabel->Bounds);
+    return labels;
+}
+
+/// Stacks the site labels of a circle, quadrant by quadrant, around the region labels outside; where `detours`, also
+/// on past the places from which a connector would run through one of those.
+void StackSitesCircular(TMapBone& map, bool detours) {
     Occupancy taken;
-    std::vector<TRect> regionLabels;
-    for (const TGeneSeg& region : map.Regions()) {
-        if (region.NameLabel && (region.Offset > 0 || StandsOutside(region.NameLabel->Bounds, map))) {
-            taken.Take(WithinLimit(region.NameLabel->Bounds));
-            regionLabels.push_back(region.NameLabel->Bounds);
-        }
-    }
+    const std::vector<TRect> regionLabels = OutsideRegionLabels(map);
+    for (const TRect& label : regionLabels)
+        taken.Take(WithinLimit(label));
 
     Refs<TMapSite> sites = SitesByFallingPosition(map);
     const auto stackQuadrant = [&](Quadrant quadrant, Occupancy::Direction direction, Side side) {
@@ -242,7 +251,7 @@ void ArrangeSiteLabelsCircular(TMapBone& map) {
         LabelStack stack(taken, kCircularOverlap, direction, side);
         for (TMapSite& site : sites)
             if (site.MapQuadrant() == quadrant)
-                StackOutside(disc, site, stack, regionLabels);
+                StackOutside(disc, site, stack, detours ? regionLabels : std::vector<TRect>{});
     };
 
     // Each quadrant begins with the site that is nearest to three or nine o'clock.
@@ -251,9 +260,29 @@ void ArrangeSiteLabelsCircular(TMapBone& map) {
     std::ranges::reverse(sites);
     stackQuadrant(Quadrant::LowerRight, Occupancy::kDown, kRight);
     stackQuadrant(Quadrant::UpperLeft, Occupancy::kUp, kLeft);
-    KeepRegionLabelsOffConnectors(map);
+}
 
-    if (!sites.empty())
+} // namespace
+
+void ArrangeSiteLabelsCircular(TMapBone& map) {
+    // The site labels stack as closely as they can, and the region labels that their connectors strike move off them.
+    // Only where one of those finds no other place outside do the connectors go around it, which spreads the stacks.
+    std::vector<TRect> homes;
+    for (const TMapSite& site : map.Sites())
+        homes.push_back(site.Bounds);
+    StackSitesCircular(map, false);
+    KeepRegionLabelsOffConnectors(map);
+    const std::vector<TRect> regionLabels = OutsideRegionLabels(map);
+    const bool struck = std::ranges::any_of(
+        map.Sites(), [&](TMapSite& site) { return ConnectorStrikes(site, site.Bounds, regionLabels); });
+    if (struck) {
+        auto home = homes.begin();
+        for (TMapSite& site : map.Sites())
+            site.Bounds = *home++;
+        StackSitesCircular(map, true);
+        KeepRegionLabelsOffConnectors(map);
+    }
+    if (!homes.empty())
         map.Surface()->Modified = true;
     map.Invalidate();
 }

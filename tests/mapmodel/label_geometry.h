@@ -205,6 +205,8 @@ inline std::optional<QRectF> FreePlaceByItsOwn(const TMapBone& map, const TGeneS
             texts.push_back(TextOf(*title).adjusted(-kTitleRoom, -kTitleRoom / 2, kTitleRoom, kTitleRoom / 2));
     std::vector<QLineF> connectors;
     for (const TMapSite& site : map.Sites()) {
+        // A site's label takes its whole box, below its letters too, where the connector meets it.
+        texts.emplace_back(site.Bounds.Left, site.Bounds.Top, site.Bounds.Width(), site.Bounds.Height());
         const auto [tickStart, tickEnd, corner] = site.ConnectorPath();
         const auto point = [](TPoint p) { return QPointF(p.X, p.Y); };
         connectors.emplace_back(point(tickStart), point(tickEnd));
@@ -253,8 +255,10 @@ inline std::optional<QRectF> FreePlaceByItsOwn(const TMapBone& map, const TGeneS
                 const QPointF point = ring.PointAt(angle, across);
                 for (const double x : {0.0, 0.5, 1.0})
                     for (const double y : {0.0, 0.5, 1.0}) {
-                        const QRectF box = letters.translated(point - letters.topLeft() -
-                                                              QPointF(x * letters.width(), y * letters.height()));
+                        // A label stands on whole pixels.
+                        const QPointF corner = point - QPointF(x * letters.width(), y * letters.height());
+                        const QRectF box = letters.translated(std::round(corner.x() - letters.left()),
+                                                              std::round(corner.y() - letters.top()));
                         if (isFree(box) && isByItsOwn(box))
                             return box;
                     }

@@ -89,12 +89,11 @@ TEST_F(RegionLabelLayout, CrowdedLabelsStandByTheirOwnRegionsAndCoverNothing) {
     }
 }
 
-TEST_F(RegionLabelLayout, SiteConnectorsGoAroundARegionLabelThatHasNoPlaceButOutside) {
+TEST_F(RegionLabelLayout, SitesStackedAcrossARegionLabelThatStandsOutsideLeaveItByItsRegion) {
     // The gene's label would stand nearer to the CDS inside the ring, so it stands outside, where the sites go.
     TMapBone& map = Window.NewMap(MapShape::Circular, kMapSize);
     ImportSequenceFeatures(map, std::vector{Feature("gene", 1000, 1300, 1), Feature("CDS", 1000, 1300)});
-    const TGeneSeg& gene = map.Regions().front();
-    const TRect outside = gene.NameLabel->Bounds;
+    const TRect outside = map.Regions().front().get().NameLabel->Bounds;
     ASSERT_GT(PointDistance(outside.Center(), map.CircleRect.Center()), map.CircleRect.Width() / 2);
 
     for (const SequenceFeature& site : SitesFrom(850, 40, 15))
@@ -102,8 +101,7 @@ TEST_F(RegionLabelLayout, SiteConnectorsGoAroundARegionLabelThatHasNoPlaceButOut
     ArrangeSiteLabels(map);
     Surface.UpdateLayout();
 
-    EXPECT_EQ(gene.NameLabel->Bounds, outside);
-    ExpectLegible(map, "sites around the gene");
+    ExpectLegible(map, "sites across the gene's label");
 }
 
 /// What the user does to a map whose labels are in place: each ends as legible as a fresh map.
