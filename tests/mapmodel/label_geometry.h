@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -54,6 +55,16 @@ inline bool Strikes(QLineF segment, const QRectF& box) {
                             {box.bottomLeft(), box.topLeft()}};
     return std::ranges::any_of(
         edges, [&](const QLineF& edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
+}
+
+/// The lines of a site's connector: its tick, and the line on to its label unless it has a tick only.
+inline std::vector<QLineF> ConnectorOf(const TMapSite& site) {
+    const auto [tickStart, tickEnd, corner] = site.ConnectorPath();
+    const auto point = [](TPoint p) { return QPointF(p.X, p.Y); };
+    std::vector<QLineF> lines{{point(tickStart), point(tickEnd)}};
+    if (site.ConnectStyle < SiteConnection::TickOnly)
+        lines.emplace_back(point(tickEnd), point(corner));
+    return lines;
 }
 
 /// The shortest way from a text to a point.
@@ -207,11 +218,7 @@ inline std::optional<QRectF> FreePlaceByItsOwn(const TMapBone& map, const TGeneS
     for (const TMapSite& site : map.Sites()) {
         // A site's label takes its whole box, below its letters too, where the connector meets it.
         texts.emplace_back(site.Bounds.Left, site.Bounds.Top, site.Bounds.Width(), site.Bounds.Height());
-        const auto [tickStart, tickEnd, corner] = site.ConnectorPath();
-        const auto point = [](TPoint p) { return QPointF(p.X, p.Y); };
-        connectors.emplace_back(point(tickStart), point(tickEnd));
-        if (site.ConnectStyle < SiteConnection::TickOnly)
-            connectors.emplace_back(point(tickEnd), point(corner));
+        std::ranges::copy(ConnectorOf(site), std::back_inserter(connectors));
     }
     std::vector<QPolygonF> rings;
     for (const TGeneSeg& any : regions)
@@ -222,13 +229,12 @@ inline std::optional<QRectF> FreePlaceByItsOwn(const TMapBone& map, const TGeneS
     const auto isFree = [&](const QRectF& box) {
         const QRectF clear = box.adjusted(-kClear, -kClear, kClear, kClear);
         const QRectF apart = box.adjusted(-kApart, -kClear, kApart, kClear);
-        double nearest = std::numeric_limits<double>::infinity();
         double farthest = 0;
         for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()})
             farthest = std::max(farthest, QLineF(line.Center, corner).length());
         const QPointF inBox(std::clamp(line.Center.x(), box.left(), box.right()),
                             std::clamp(line.Center.y(), box.top(), box.bottom()));
-        nearest = QLineF(line.Center, inBox).length();
+        const double nearest = QLineF(line.Center, inBox).length();
         if (nearest <= line.Radius + lineHalf && farthest >= line.Radius - lineHalf)
             return false;
         if (std::ranges::any_of(texts, [&](const QRectF& text) { return text.intersects(apart); }) ||
@@ -301,11 +307,9 @@ inline std::vector<std::string> RegionLabelsOnSites(const TMapBone& map) {
             continue;
         const QRectF text = TextOf(*region.NameLabel);
         for (const TMapSite& site : map.Sites()) {
-            const auto [tickStart, tickEnd, corner] = site.ConnectorPath();
-            const auto point = [](TPoint p) { return QPointF(p.X, p.Y); };
-            const bool connected = site.ConnectStyle < SiteConnection::TickOnly;
-            if (text.intersects(TextOf(site)) || Strikes({point(tickStart), point(tickEnd)}, text) ||
-                (connected && Strikes({point(tickEnd), point(corner)}, text))) {
+            const std::vector<QLineF> connector = ConnectorOf(site);
+            if (text.intersects(TextOf(site)) ||
+                std::ranges::any_of(connector, [&](const QLineF& line) { return Strikes(line, text); })) {
                 struck.push_back(region.RegionName + " / " + site.LabelText());
                 break;
             }
