@@ -14,10 +14,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace korvitan {
@@ -51,18 +55,22 @@ constexpr int kProminentLength = 25;
 /// No arrangement makes more labels than these readable, so none is tried.
 constexpr size_t kMostRegions = 1000;
 
+constexpr int kTextAir = 2;       ///< The air at the ends of a text's box, beyond the box that the font gives it.
+constexpr int kLetterInset = 1;   ///< How far a text's letters stand in from the box that the font gives them.
+constexpr int kLineClearance = 2; ///< The least room between the letters of a label and any line or shape.
+
 int FloorDiv(int value, int divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
-/// Which parts of an area are taken, in a raster of bounded size.
+/// Which parts of an area are taken, in a raster of bounded size: by texts, and apart from them by lines and shapes,
+/// which a text keeps clear of all around. The boxes that are asked for are the boxes of texts with air at their ends.
 class RasterOccupancy {
 public:
     explicit RasterOccupancy(const TRect& area)
-        : Area_(area), Cell_(std::max(area.Width(), area.Height()) / kMostCells + 1),
-          Taken_(area.Width() / Cell_ + 1, area.Height() / Cell_ + 1, QImage::Format_Alpha8) {
-        Taken_.fill(0);
-        Painter_.begin(&Taken_);
+        : Area_(area), Cell_(std::max(area.Width(), area.Height()) / kMostCells + 1), Texts_(Layer(area, Cell_)),
+          Lines_(Layer(area, Cell_)) {
+        Painter_.begin(&Lines_);
         Painter_.scale(1.0 / Cell_, 1.0 / Cell_);
         Painter_.translate(-area.Left, -area.Top);
         Painter_.setPen(QPen(Qt::black, 0));
@@ -73,52 +81,65 @@ public:
     /// Every cell that the rectangle reaches into.
     void Take(const TRect& rect) {
         const TRect inside = rect.Moved(-Area_.TopLeft());
-        const int left = FloorDiv(inside.Left, Cell_);
-        const int top = FloorDiv(inside.Top, Cell_);
-        Painter_.save();
-        Painter_.resetTransform();
-        Painter_.fillRect(left, top, FloorDiv(inside.Right - 1, Cell_) - left + 1,
-                          FloorDiv(inside.Bottom - 1, Cell_) - top + 1, Qt::black);
-        Painter_.restore();
+        const int left = std::max(FloorDiv(inside.Left, Cell_), 0);
+        const int right = std::min(FloorDiv(inside.Right - 1, Cell_) + 1, Texts_.width());
+        if (left >= right)
+            return;
+        const int bottom = std::min(FloorDiv(inside.Bottom - 1, Cell_) + 1, Texts_.height());
+        for (int row = std::max(FloorDiv(inside.Top, Cell_), 0); row < bottom; ++row)
+            std::memset(Texts_.scanLine(row) + left, kOpaque, right - left);
     }
     void Take(const QLineF& line) { Painter_.drawLine(line); }
 
-    bool IsFree(const TRect& rect) const {
+    bool IsFree(const TRect& text) const { return IsFreeIn(Texts_, text) && IsFreeIn(Lines_, LinesClearOf(text)); }
+
+private:
+    static constexpr int kMostCells = 2048;
+    static constexpr int kOpaque = 255;
+
+    static QImage Layer(const TRect& area, int cell) {
+        QImage layer(area.Width() / cell + 1, area.Height() / cell + 1, QImage::Format_Alpha8);
+        layer.fill(0);
+        return layer;
+    }
+
+    /// What must be free of lines around a text: its letters and the room around them.
+    static TRect LinesClearOf(const TRect& text) {
+        return text.Grown(kLineClearance - kLetterInset - kTextAir, kLineClearance - kLetterInset);
+    }
+
+    bool IsFreeIn(const QImage& layer, const TRect& rect) const {
         if (IntersectRect(rect, Area_) != rect)
             return false;
         const TRect inside = rect.Moved(-Area_.TopLeft());
         const int left = inside.Left / Cell_;
         const size_t width = (inside.Right - 1) / Cell_ - left + 1;
         for (int row = inside.Top / Cell_; row <= (inside.Bottom - 1) / Cell_; ++row)
-            if (std::memchr(Taken_.constScanLine(row) + left, kOpaque, width))
+            if (std::memchr(layer.constScanLine(row) + left, kOpaque, width))
                 return false;
         return true;
     }
 
-private:
-    static constexpr int kMostCells = 2048;
-    static constexpr int kOpaque = 255;
-
     TRect Area_;
     int Cell_;
-    QImage Taken_;
+    QImage Texts_;
+    QImage Lines_;
     QPainter Painter_;
 };
 
 /// The text itself, with a little air at its ends.
 TRect TextBox(const TTextLabel& label) {
     const TPoint corner = label.Bounds.TopLeft() + TPoint{kLabelTextOffsetX, kLabelTextOffsetY};
-    return TRect::At(corner, label.CaptionWidth(), TextHeight(SizeAsPixels(label.LabelFont))).Grown(2, 0);
+    return TRect::At(corner, label.CaptionWidth(), TextHeight(SizeAsPixels(label.LabelFont))).Grown(kTextAir, 0);
 }
 
-/// The letters alone, which tell the reader which region a label stands by: one pixel in from the box that the font
-/// gives them.
+/// The letters alone, which tell the reader which region a label stands by.
 QRectF LettersOf(const TTextLabel& label) {
     const TPoint corner = label.Bounds.TopLeft() + TPoint{kLabelTextOffsetX, kLabelTextOffsetY};
     return QRectF(static_cast<double>(corner.X), static_cast<double>(corner.Y),
                   static_cast<double>(label.CaptionWidth()),
                   static_cast<double>(TextHeight(SizeAsPixels(label.LabelFont))))
-        .adjusted(1, 1, -1, -1);
+        .adjusted(kLetterInset, kLetterInset, -kLetterInset, -kLetterInset);
 }
 
 RegionRing MapLine(const TMapBone& map) {
@@ -240,6 +261,14 @@ public:
             return DistanceBetween(letters, other.Outline) < least;
         });
     }
+
+    /// Whether no region of another name is nearer to the letters than their own region by as much as a reader can
+    /// tell: half a pixel.
+    bool NoNearerThanItsOwn(const TGeneSeg& region, const QRectF& letters) const {
+        return Lead(region, letters, -kSeenNearer) > -kSeenNearer;
+    }
+
+    static constexpr double kSeenNearer = 0.5;
 
 private:
     struct Shape {
@@ -372,20 +401,51 @@ const std::vector<TPoint>& WaysOutward() {
     return ways;
 }
 
+/// The places tried lie on grids of a step of two pixels, which may pass by a place a pixel or two beside `move` from
+/// which no region of another name is seen nearer: the nearest such, else `move`.
+TPoint NudgedBesideItsOwn(const TGeneSeg& region, TPoint move, const RasterOccupancy& ground,
+                          const Nearness& nearness) {
+    constexpr int kNudge = 2 * kStep;
+    const TRect home = TextBox(*region.NameLabel);
+    const QRectF letters = LettersOf(*region.NameLabel);
+    TPoint nearest = move;
+    int least = std::numeric_limits<int>::max();
+    for (TPoint way{0, -kNudge}; way.Y <= kNudge; ++way.Y)
+        for (way.X = -kNudge; way.X <= kNudge; ++way.X) {
+            const TPoint there = move + way;
+            const int length = way.X * way.X + way.Y * way.Y;
+            if (length < least && ground.IsFree(home.Moved(there)) &&
+                nearness.NoNearerThanItsOwn(region, letters.translated(there.X, there.Y))) {
+                nearest = there;
+                least = length;
+            }
+        }
+    return nearest;
+}
+
 /// The move that brings a label onto the free ground nearest to the middle of its region's arc, where it stands nearer
-/// to its region than to any of another name. Where none of the nearest free places is such, as among features too
-/// short and too close together for their labels, the label takes the nearest free place all the same: it then stands
-/// at least beside its own stretch of the map. Where there is no free place beside the ring at all, it goes to the free
-/// ground nearest to the middle of the arc, or else stays.
+/// to its region than to any of another name. Failing such a place anywhere along the arc, it takes the nearest from
+/// which no region of another name is seen nearer; failing that too, as among features too short and too close
+/// together for their labels, the one of the nearest free places from which the regions of other names stand farthest,
+/// or a place beside it from which none is seen nearer: it then stands at least beside its own stretch of the map.
+/// Where there is no free place beside the ring at all, it goes to the free ground nearest to the middle of the arc, or
+/// else stays.
 TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, const Nearness& nearness) {
     const TGeneLabel& label = *region.NameLabel;
     const TRect home = TextBox(label);
     const QRectF letters = LettersOf(label);
     std::optional<TPoint> plainest;
     double plainestLead = -INFINITY;
+    // Many places of the one list and the other round to the same move: each is weighed once.
+    std::unordered_set<std::uint64_t> weighed;
+    const auto firstWeighing = [&weighed](TPoint move) {
+        return weighed
+            .insert(std::uint64_t{std::bit_cast<std::uint32_t>(move.X)} << 32U | std::bit_cast<std::uint32_t>(move.Y))
+            .second;
+    };
     int tries = 0;
     for (const Spot& spot : SpotsAlong(region.Ring(), home, region.Offset <= 0)) {
-        if (!ground.IsFree(home.Moved(spot.Move)))
+        if (!ground.IsFree(home.Moved(spot.Move)) || !firstWeighing(spot.Move))
             continue;
         const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
         if (nearness.ByItsOwn(region, there))
@@ -397,13 +457,24 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
         if (++tries == kMostTries)
             break;
     }
-    // None of the nearest free places was plainly by the region: look at every place along its arc.
-    for (const Spot& spot : EveryPlaceAlong(region.Ring(), home))
-        if (ground.IsFree(home.Moved(spot.Move)) &&
-            nearness.ByItsOwn(region, letters.translated(spot.Move.X, spot.Move.Y)))
+    // None of the nearest free places was plainly by the region: look at every place along its arc. Failing one that
+    // is, the nearest place from which no region of another name is seen nearer will do.
+    std::optional<TPoint> noNearer;
+    if (plainestLead > -Nearness::kSeenNearer)
+        noNearer = plainest;
+    for (const Spot& spot : EveryPlaceAlong(region.Ring(), home)) {
+        if (!ground.IsFree(home.Moved(spot.Move)) || !firstWeighing(spot.Move))
+            continue;
+        const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
+        if (nearness.ByItsOwn(region, there))
             return spot.Move;
+        if (!noNearer && nearness.NoNearerThanItsOwn(region, there))
+            noNearer = spot.Move;
+    }
+    if (noNearer)
+        return *noNearer;
     if (plainest)
-        return *plainest;
+        return NudgedBesideItsOwn(region, *plainest, ground, nearness);
 
     // The free ground nearest to the middle of the arc, whichever way it lies.
     const RegionRing ring = region.Ring();

@@ -57,6 +57,18 @@ protected:
         });
     }
 
+    /// No label text on another, none of a region on a site's label or connector, and every region label by its own
+    /// feature: on a circle, wherever there is room for it there.
+    static void ExpectLegible(const TMapBone& map, const std::string& which) {
+        if (map.IsCircular()) {
+            EXPECT_THAT(RoomyLabelsAway(map, kRoomForALabel), testing::IsEmpty()) << which;
+            EXPECT_THAT(LabelsAwayWithAPlaceByTheirOwn(map), testing::IsEmpty()) << which;
+        } else
+            EXPECT_THAT(LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << which;
+        EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
+        EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
+    }
+
     void ScreenLength(int length) {
         Run("MapOptions2", [=](QDialog& dialog) {
             Type(dialog, "EditScreen", QString::number(length));
@@ -98,14 +110,24 @@ TEST_F(RecordMaps, EveryLabelIsLegibleAndByItsOwnFeatureAfterEveryChange) {
                     const std::string which = QFileInfo(path).fileName().toStdString() +
                                               (map.IsCircular() ? " circle" : " line") + ", cut-off " +
                                               std::to_string(cutOff) + ", " + step.Name;
-                    if (map.IsCircular()) {
-                        EXPECT_THAT(RoomyLabelsAway(map, kRoomForALabel), testing::IsEmpty()) << which;
-                        EXPECT_THAT(LabelsAwayWithAPlaceByTheirOwn(map), testing::IsEmpty()) << which;
-                    } else
-                        EXPECT_THAT(LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << which;
-                    EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
-                    EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
+                    ExpectLegible(map, which);
                 }
+            }
+        }
+    }
+}
+
+TEST_F(RecordMaps, EveryLabelIsLegibleAndByItsOwnFeatureOnCirclesOfEverySize) {
+    // The places that a label may take lie on grids of a few pixels, which meet the features otherwise at every size.
+    for (const QString& path : RecordPaths()) {
+        for (const int cutOff : {1, 3}) {
+            for (int length = 100; length <= 400; length += 6) {
+                TMapBone& map = Open(path, MapShape::Circular, cutOff);
+                ScreenLength(length);
+                Settle();
+                const std::string which = QFileInfo(path).fileName().toStdString() + ", cut-off " +
+                                          std::to_string(cutOff) + ", " + std::to_string(length) + " px";
+                ExpectLegible(map, which);
             }
         }
     }
