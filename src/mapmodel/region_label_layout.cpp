@@ -248,8 +248,6 @@ public:
 
     /// By half a pixel at least, or for a region that lies on its own, less than a quarter of one nearer.
     bool ByItsOwn(const TGeneSeg& region, const QRectF& letters) const {
-        constexpr double kClearer = 0.5;
-        constexpr double kNoNearer = 0.25;
         const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
         if (own == Shapes_.end())
             return true;
@@ -257,8 +255,7 @@ public:
         return std::ranges::none_of(Shapes_, [&](const Shape& other) {
             if (other.Region->RegionName == region.RegionName || other.LeastWay(letters) >= mine + kClearer)
                 return false;
-            const double least = Overlap(region, *other.Region) ? mine - kNoNearer : mine + kClearer;
-            return DistanceBetween(letters, other.Outline) < least;
+            return DistanceBetween(letters, other.Outline) < Least(region, *other.Region, mine);
         });
     }
 
@@ -268,9 +265,38 @@ public:
         return Lead(region, letters, -kSeenNearer) > -kSeenNearer;
     }
 
+    enum class Standing { ByItsOwn, NoNearer, Away };
+
+    /// Whether the letters stand by their own region, or else no nearer to another, in one measuring.
+    Standing StandingOf(const TGeneSeg& region, const QRectF& letters) const {
+        const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
+        if (own == Shapes_.end())
+            return Standing::ByItsOwn;
+        const double mine = DistanceBetween(letters, own->Outline);
+        Standing standing = Standing::ByItsOwn;
+        for (const Shape& other : Shapes_) {
+            if (other.Region->RegionName == region.RegionName || other.LeastWay(letters) >= mine + kClearer)
+                continue;
+            const double distance = DistanceBetween(letters, other.Outline);
+            if (distance <= mine - kSeenNearer)
+                return Standing::Away;
+            if (distance < Least(region, *other.Region, mine))
+                standing = Standing::NoNearer;
+        }
+        return standing;
+    }
+
     static constexpr double kSeenNearer = 0.5;
 
 private:
+    static constexpr double kClearer = 0.5;
+    static constexpr double kNoNearer = 0.25;
+
+    /// How near a region of another name may come to a label that stands plainly by its own, `mine` away.
+    double Least(const TGeneSeg& region, const TGeneSeg& other, double mine) const {
+        return Overlap(region, other) ? mine - kNoNearer : mine + kClearer;
+    }
+
     struct Shape {
         const TGeneSeg* Region;
         QPointF Center;
@@ -466,9 +492,15 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
         if (!ground.IsFree(home.Moved(spot.Move)) || !firstWeighing(spot.Move))
             continue;
         const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
-        if (nearness.ByItsOwn(region, there))
+        if (noNearer) {
+            if (nearness.ByItsOwn(region, there))
+                return spot.Move;
+            continue;
+        }
+        const Nearness::Standing standing = nearness.StandingOf(region, there);
+        if (standing == Nearness::Standing::ByItsOwn)
             return spot.Move;
-        if (!noNearer && nearness.NoNearerThanItsOwn(region, there))
+        if (standing == Nearness::Standing::NoNearer)
             noNearer = spot.Move;
     }
     if (noNearer)
