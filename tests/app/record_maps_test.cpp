@@ -119,15 +119,24 @@ TEST_F(RecordMaps, EveryLabelIsLegibleAndByItsOwnFeatureAfterEveryChange) {
 
 TEST_F(RecordMaps, EveryLabelIsLegibleAndByItsOwnFeatureOnCirclesOfEverySize) {
     // The places that a label may take lie on grids of a few pixels, which meet the features otherwise at every size.
+    struct Lengths {
+        MapShape Opened; ///< A line is turned into a circle once it has its length.
+        int First, Last, Step;
+    };
+    const Lengths lengths[] = {{MapShape::Circular, 100, 400, 6}, {MapShape::Linear, 250, 790, 20}};
     for (const QString& path : RecordPaths()) {
         for (const int cutOff : {1, 3}) {
-            for (int length = 100; length <= 400; length += 6) {
-                TMapBone& map = Open(path, MapShape::Circular, cutOff);
-                ScreenLength(length);
-                Settle();
-                const std::string which = QFileInfo(path).fileName().toStdString() + ", cut-off " +
-                                          std::to_string(cutOff) + ", " + std::to_string(length) + " px";
-                ExpectLegible(map, which);
+            for (const auto& [opened, first, last, step] : lengths) {
+                for (int length = first; length <= last; length += step) {
+                    TMapBone& map = Open(path, opened, cutOff);
+                    ScreenLength(length);
+                    if (!map.IsCircular())
+                        Run("Circularize2");
+                    Settle();
+                    ExpectLegible(map, QFileInfo(path).fileName().toStdString() + ", cut-off " +
+                                           std::to_string(cutOff) + ", " + std::to_string(length) + " px" +
+                                           (opened == MapShape::Linear ? " of line turned into a circle" : ""));
+                }
             }
         }
     }
