@@ -77,7 +77,13 @@ public:
         Painter_.setBrush(Qt::black);
     }
 
-    void Take(const RegionRing& ring) { Painter_.drawPolygon(ring.Outline()); }
+    /// The cells whose middles lie within the ring's shape: as near as the raster comes to the shape itself, where an
+    /// outline drawn around it would take half a cell more.
+    void Take(const RegionRing& ring) {
+        Painter_.setPen(Qt::NoPen);
+        Painter_.drawPolygon(ring.Outline());
+        Painter_.setPen(QPen(Qt::black, 0));
+    }
     /// Every cell that the rectangle reaches into.
     void Take(const TRect& rect) {
         const TRect inside = rect.Moved(-Area_.TopLeft());
