@@ -252,29 +252,12 @@ public:
         return nearest - mine;
     }
 
-    /// By half a pixel at least, or for a region that lies on its own, less than a quarter of one nearer.
-    bool ByItsOwn(const TGeneSeg& region, const QRectF& letters) const {
-        const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
-        if (own == Shapes_.end())
-            return true;
-        const double mine = DistanceBetween(letters, own->Outline);
-        return std::ranges::none_of(Shapes_, [&](const Shape& other) {
-            if (other.Region->RegionName == region.RegionName || other.LeastWay(letters) >= mine + kClearer)
-                return false;
-            return DistanceBetween(letters, other.Outline) < Least(region, *other.Region, mine);
-        });
-    }
-
-    /// Whether no region of another name is nearer to the letters than their own region by as much as a reader can
-    /// tell: half a pixel.
-    bool NoNearerThanItsOwn(const TGeneSeg& region, const QRectF& letters) const {
-        return Lead(region, letters, -kSeenNearer) > -kSeenNearer;
-    }
-
     enum class Standing { ByItsOwn, NoNearer, Away };
 
-    /// Whether the letters stand by their own region, or else no nearer to another, in one measuring.
-    Standing StandingOf(const TGeneSeg& region, const QRectF& letters) const {
+    /// Whether the letters stand plainly by their own region: by half a pixel at least, or for a region that lies on
+    /// its own, less than a quarter of one nearer; or else no nearer to a region of another name than a reader can
+    /// tell, half a pixel; or nearer to one. Once they stand no better than `enough`, they are not measured further.
+    Standing StandingOf(const TGeneSeg& region, const QRectF& letters, Standing enough = Standing::Away) const {
         const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
         if (own == Shapes_.end())
             return Standing::ByItsOwn;
@@ -286,10 +269,21 @@ public:
             const double distance = DistanceBetween(letters, other.Outline);
             if (distance <= mine - kSeenNearer)
                 return Standing::Away;
-            if (distance < Least(region, *other.Region, mine))
+            if (distance < Least(region, *other.Region, mine)) {
                 standing = Standing::NoNearer;
+                if (enough == Standing::NoNearer)
+                    return standing;
+            }
         }
         return standing;
+    }
+
+    bool ByItsOwn(const TGeneSeg& region, const QRectF& letters) const {
+        return StandingOf(region, letters, Standing::NoNearer) == Standing::ByItsOwn;
+    }
+
+    bool NoNearerThanItsOwn(const TGeneSeg& region, const QRectF& letters) const {
+        return StandingOf(region, letters) != Standing::Away;
     }
 
     static constexpr double kSeenNearer = 0.5;
@@ -497,16 +491,13 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
     for (const Spot& spot : EveryPlaceAlong(region.Ring(), home)) {
         if (!ground.IsFree(home.Moved(spot.Move)) || !firstWeighing(spot.Move))
             continue;
-        const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
-        if (noNearer) {
-            if (nearness.ByItsOwn(region, there))
-                return spot.Move;
-            continue;
-        }
-        const Nearness::Standing standing = nearness.StandingOf(region, there);
+        // Once a place no nearer to another region is found, only a place plainly by its own is worth measuring.
+        const Nearness::Standing standing =
+            nearness.StandingOf(region, letters.translated(spot.Move.X, spot.Move.Y),
+                                noNearer ? Nearness::Standing::NoNearer : Nearness::Standing::Away);
         if (standing == Nearness::Standing::ByItsOwn)
             return spot.Move;
-        if (standing == Nearness::Standing::NoNearer)
+        if (!noNearer && standing == Nearness::Standing::NoNearer)
             noNearer = spot.Move;
     }
     if (noNearer)

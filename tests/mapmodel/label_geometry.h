@@ -112,6 +112,11 @@ inline double DistanceTo(const QRectF& text, const TGeneSeg& region, bool circul
     return least;
 }
 
+/// A region as the measures below name it: "name at start".
+inline std::string NameAndStart(const TGeneSeg& region) {
+    return region.RegionName + " at " + std::to_string(region.StartPos);
+}
+
 /// The region of another name to which the label of a region stands nearer than to its own, by half a pixel or more;
 /// none where the label stands by its own region.
 inline const TGeneSeg* RegionNearerToTheLabel(const TMapBone& map, const TGeneSeg& region) {
@@ -132,8 +137,7 @@ inline std::vector<std::string> LabelsAwayFromTheirRegions(const TMapBone& map) 
     std::vector<std::string> astray;
     for (const TGeneSeg& region : map.Regions())
         if (const TGeneSeg* other = RegionNearerToTheLabel(map, region))
-            astray.push_back(region.RegionName + " at " + std::to_string(region.StartPos) + " by " + other->RegionName +
-                             " at " + std::to_string(other->StartPos));
+            astray.push_back(NameAndStart(region) + " by " + NameAndStart(*other));
     return astray;
 }
 
@@ -169,8 +173,7 @@ inline std::vector<std::string> RoomyLabelsAway(const TMapBone& map, double room
             return false;
         });
         if (!crowded)
-            roomy.push_back(region.RegionName + " at " + std::to_string(region.StartPos) + " by " + nearer->RegionName +
-                            " at " + std::to_string(nearer->StartPos));
+            roomy.push_back(NameAndStart(region) + " by " + NameAndStart(*nearer));
     }
     return roomy;
 }
@@ -282,8 +285,8 @@ inline std::vector<std::string> LabelsAwayWithAPlaceByTheirOwn(const TMapBone& m
         if (!RegionNearerToTheLabel(map, region))
             continue;
         if (const std::optional<QRectF> place = FreePlaceByItsOwn(map, region))
-            astray.push_back(region.RegionName + " at " + std::to_string(region.StartPos) + " could stand at " +
-                             std::to_string(place->x()) + ", " + std::to_string(place->y()));
+            astray.push_back(NameAndStart(region) + " could stand at " + std::to_string(place->x()) + ", " +
+                             std::to_string(place->y()));
     }
     return astray;
 }
