@@ -332,6 +332,17 @@ struct Spot {
     friend bool operator<(const Spot& a, const Spot& b) { return a.Cost < b.Cost; }
 };
 
+/// The places, at that cost, of letters standing at `letters` that bring one of their corners or the middle of one of
+/// their sides onto `point`.
+void AddLettersAt(QPointF point, double cost, const QRectF& letters, std::vector<Spot>& spots) {
+    constexpr std::array kShares{0.0, 0.5, 1.0};
+    for (const double shareAcross : kShares)
+        for (const double shareDown : kShares)
+            spots.push_back({cost,
+                             {Round(point.x() - shareAcross * letters.width() - letters.left()),
+                              Round(point.y() - shareDown * letters.height() - letters.top())}});
+}
+
 /// Where a box stands whose side or corner that faces the point `towards` touches `point`: a corner where the way to
 /// `towards` is slanting, the middle of a side where it is upright or level, and a point in between near those.
 TRect BoxTouching(QPointF point, QPointF towards, const TRect& box) {
@@ -383,15 +394,15 @@ std::vector<Spot> SpotsAlong(const RegionRing& ring, const TRect& home, bool ins
     return spots;
 }
 
-/// Every place within its region's arc for a label of that box, nearest first, as moves from `home`: with any corner or
-/// the middle of any side at an angle of the arc, inside and outside the ring.
-std::vector<Spot> EveryPlaceAlong(const RegionRing& ring, const TRect& home) {
+/// Every place within its region's arc for a label whose letters stand at `letters`, nearest first, as moves from
+/// there: with any corner of the letters or the middle of any side at an angle of the arc, kGap to kReach pixels inside
+/// or outside the ring, and so as near to the ring as letters may come.
+std::vector<Spot> EveryPlaceAlong(const RegionRing& ring, const QRectF& letters) {
     const double radius = std::max(ring.Radius, 1.0);
     const double middle = ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2;
     const double step = kStep / radius;
     const int steps = static_cast<int>(ring.Sweep / 2 / step);
     const double halfThickness = ring.Thickness / 2.0;
-    constexpr std::array kShares{0.0, 0.5, 1.0};
 
     std::vector<Spot> spots;
     for (int turn = -steps; turn <= steps; ++turn) {
@@ -401,16 +412,47 @@ std::vector<Spot> EveryPlaceAlong(const RegionRing& ring, const TRect& home) {
             for (const double across : {radius + halfThickness + gap, radius - halfThickness - gap}) {
                 if (across <= 0)
                     continue;
-                const QPointF point = ring.PointAt(angle, across);
-                for (const double x : kShares)
-                    for (const double y : kShares)
-                        spots.push_back({along * along + gap * gap, TPoint{Round(point.x() - x * home.Width()),
-                                                                           Round(point.y() - y * home.Height())} -
-                                                                        home.TopLeft()});
+                AddLettersAt(ring.PointAt(angle, across), along * along + gap * gap, letters, spots);
             }
         }
     }
     std::sort(spots.begin(), spots.end());
+    return spots;
+}
+
+/// The same places and more, a pixel apart: wherever a corner of the letters or the middle of a side stands on a pixel
+/// within the arc's angles, kGap to kReach pixels inside or outside the ring.
+std::vector<Spot> EveryPixelAlong(const RegionRing& ring, const QRectF& letters) {
+    const double radius = std::max(ring.Radius, 1.0);
+    const double middle = ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2;
+    const double halfThickness = ring.Thickness / 2.0;
+
+    struct Pixel {
+        double Cost;
+        QPointF Point;
+    };
+    std::vector<Pixel> pixels;
+    // The ring widened by the reach on both sides, without a head, is the stretch of ground to look at.
+    RegionRing reach = ring;
+    reach.HasHead = false;
+    reach.Thickness += 2 * (kReach + 1);
+    const TRect around = reach.Bounds();
+    for (int y = around.Top; y < around.Bottom; ++y)
+        for (int x = around.Left; x < around.Right; ++x) {
+            const QPointF way = QPointF(x, y) - ring.Center;
+            const double gap = std::abs(std::sqrt(QPointF::dotProduct(way, way)) - radius) - halfThickness;
+            if (gap < kGap || gap > kReach)
+                continue;
+            const double turn = std::abs(std::remainder(std::atan2(way.y(), way.x()) - middle, RegionRing::kFullTurn));
+            if (turn > ring.Sweep / 2)
+                continue;
+            const double along = kSidewaysCost * turn * radius;
+            pixels.push_back({along * along + gap * gap, QPointF(x, y)});
+        }
+    std::ranges::sort(pixels, {}, &Pixel::Cost);
+    std::vector<Spot> spots;
+    for (const Pixel& pixel : pixels)
+        AddLettersAt(pixel.Point, pixel.Cost, letters, spots);
     return spots;
 }
 
@@ -450,16 +492,22 @@ TPoint NudgedBesideItsOwn(const TGeneSeg& region, TPoint move, const RasterOccup
 }
 
 /// The move that brings a label onto the free ground nearest to the middle of its region's arc, where it stands nearer
-/// to its region than to any of another name. Failing such a place anywhere along the arc, it takes the nearest from
-/// which no region of another name is seen nearer; failing that too, as among features too short and too close
-/// together for their labels, the one of the nearest free places from which the regions of other names stand farthest,
-/// or a place beside it from which none is seen nearer: it then stands at least beside its own stretch of the map.
+/// to its region than to any of another name. Failing such a place anywhere along the arc, it stays where it is if no
+/// region of another name is seen nearer from there, or else takes the nearest place from which none is; failing that
+/// too, as among features too short and too close together for their labels, the one of the nearest free places from
+/// which the regions of other names stand farthest, or a place beside it from which none is seen nearer: it then
+/// stands at least beside its own stretch of the map.
 /// Where there is no free place beside the ring at all, it goes to the free ground nearest to the middle of the arc, or
 /// else stays.
 TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, const Nearness& nearness) {
     const TGeneLabel& label = *region.NameLabel;
     const TRect home = TextBox(label);
     const QRectF letters = LettersOf(label);
+    // A label that stands on free ground already, no nearer to a region of another name, moves only to a place plainly
+    // by its own region.
+    std::optional<TPoint> noNearer;
+    if (ground.IsFree(home) && nearness.NoNearerThanItsOwn(region, letters))
+        noNearer = TPoint{};
     std::optional<TPoint> plainest;
     double plainestLead = -INFINITY;
     // Many places of the one list and the other round to the same move: each is weighed once.
@@ -471,7 +519,7 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
     };
     int tries = 0;
     for (const Spot& spot : SpotsAlong(region.Ring(), home, region.Offset <= 0)) {
-        if (!ground.IsFree(home.Moved(spot.Move)) || !firstWeighing(spot.Move))
+        if (!firstWeighing(spot.Move) || !ground.IsFree(home.Moved(spot.Move)))
             continue;
         const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
         if (nearness.ByItsOwn(region, there))
@@ -484,22 +532,30 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
             break;
     }
     // None of the nearest free places was plainly by the region: look at every place along its arc. Failing one that
-    // is, the nearest place from which no region of another name is seen nearer will do.
-    std::optional<TPoint> noNearer;
-    if (plainestLead > -Nearness::kSeenNearer)
+    // is, the nearest place from which no region of another name is seen nearer will do. Where the places a step
+    // apart hold neither, every pixel is tried, for crowded maps leave gaps of a pixel or two.
+    if (!noNearer && plainestLead > -Nearness::kSeenNearer)
         noNearer = plainest;
-    for (const Spot& spot : EveryPlaceAlong(region.Ring(), home)) {
-        if (!ground.IsFree(home.Moved(spot.Move)) || !firstWeighing(spot.Move))
-            continue;
-        // Once a place no nearer to another region is found, only a place plainly by its own is worth measuring.
-        const Nearness::Standing standing =
-            nearness.StandingOf(region, letters.translated(spot.Move.X, spot.Move.Y),
-                                noNearer ? Nearness::Standing::NoNearer : Nearness::Standing::Away);
-        if (standing == Nearness::Standing::ByItsOwn)
-            return spot.Move;
-        if (!noNearer && standing == Nearness::Standing::NoNearer)
-            noNearer = spot.Move;
-    }
+    const auto firstByItsOwn = [&](const std::vector<Spot>& spots) -> std::optional<TPoint> {
+        for (const Spot& spot : spots) {
+            if (!firstWeighing(spot.Move) || !ground.IsFree(home.Moved(spot.Move)))
+                continue;
+            // Once a place no nearer to another region is found, only a place plainly by its own is worth measuring.
+            const Nearness::Standing standing =
+                nearness.StandingOf(region, letters.translated(spot.Move.X, spot.Move.Y),
+                                    noNearer ? Nearness::Standing::NoNearer : Nearness::Standing::Away);
+            if (standing == Nearness::Standing::ByItsOwn)
+                return spot.Move;
+            if (!noNearer && standing == Nearness::Standing::NoNearer)
+                noNearer = spot.Move;
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<TPoint> move = firstByItsOwn(EveryPlaceAlong(region.Ring(), letters)))
+        return *move;
+    if (!noNearer)
+        if (const std::optional<TPoint> move = firstByItsOwn(EveryPixelAlong(region.Ring(), letters)))
+            return *move;
     if (noNearer)
         return *noNearer;
     if (plainest)

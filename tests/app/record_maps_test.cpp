@@ -25,8 +25,8 @@ std::vector<QString> RecordPaths() {
     return paths;
 }
 
-/// On a circle, the features that lie within so many pixels of a feature of another name may leave some labels without
-/// a place by their own among the labels and connectors of the sites; every other label stands by its feature.
+/// On a circle, the features that lie within so many pixels of a feature of another name or of a site's connector may
+/// leave some labels without a place by their own; every other label stands by its feature.
 constexpr double kRoomForALabel = 20;
 
 class RecordMaps : public AppTest {

@@ -153,24 +153,44 @@ inline double DistanceBetween(const QPolygonF& one, const QPolygonF& other) {
     return least;
 }
 
+/// The shortest way between a shape and a line; 0 where they meet.
+inline double DistanceBetween(const QPolygonF& shape, const QLineF& line) {
+    if (shape.containsPoint(line.p1(), Qt::WindingFill))
+        return 0;
+    double least = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        const QLineF edge(shape[i], shape[(i + 1) % shape.size()]);
+        if (edge.intersects(line) == QLineF::BoundedIntersection)
+            return 0;
+        least = std::min(
+            {least, PointToSegment(line.p1(), edge), PointToSegment(line.p2(), edge), PointToSegment(shape[i], line)});
+    }
+    return least;
+}
+
 /// Of the region labels that stand nearer to a region of another name than to their own, those of regions that lie
-/// farther than `room` from every region of another name: regions that leave room for their labels.
+/// farther than `room` from every region of another name and from every site's connector: regions that leave room for
+/// their labels.
 inline std::vector<std::string> RoomyLabelsAway(const TMapBone& map, double room) {
     std::vector<std::string> roomy;
     const Refs<TGeneSeg> regions = map.Regions();
+    std::vector<QLineF> connectors;
+    for (const TMapSite& site : map.Sites())
+        std::ranges::copy(ConnectorOf(site), std::back_inserter(connectors));
     for (const TGeneSeg& region : regions) {
         const TGeneSeg* nearer = RegionNearerToTheLabel(map, region);
         if (!nearer)
             continue;
         const std::vector<QPolygonF> own = ShapesOf(region, map.IsCircular());
-        const bool crowded = std::ranges::any_of(regions, [&](const TGeneSeg& other) {
-            if (other.RegionName == region.RegionName)
-                return false;
-            for (const QPolygonF& theirs : ShapesOf(other, map.IsCircular()))
-                for (const QPolygonF& mine : own)
-                    if (DistanceBetween(mine, theirs) < room)
-                        return true;
-            return false;
+        const bool crowded = std::ranges::any_of(own, [&](const QPolygonF& mine) {
+            return std::ranges::any_of(
+                       connectors, [&](const QLineF& connector) { return DistanceBetween(mine, connector) < room; }) ||
+                   std::ranges::any_of(regions, [&](const TGeneSeg& other) {
+                       return other.RegionName != region.RegionName &&
+                              std::ranges::any_of(ShapesOf(other, map.IsCircular()), [&](const QPolygonF& theirs) {
+                                  return DistanceBetween(mine, theirs) < room;
+                              });
+                   });
         });
         if (!crowded)
             roomy.push_back(NameAndStart(region) + " by " + NameAndStart(*nearer));

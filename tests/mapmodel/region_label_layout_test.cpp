@@ -74,6 +74,18 @@ const std::vector<CrowdedCase>& CrowdedCases() {
         {"ManySitesInAShortStretch", std::vector{Feature("MCS", 3000, 3150, 1), Feature("lacZ", 2990, 2600, 1, true),
                                                  Feature("lacO", 3160, 3200), Feature("CAP", 3210, 3230, 1)} +
                                          SitesFrom(2960, 40, 6)},
+        // The short polyA has no place plainly by its own among the sites, only some from which no other is nearer.
+        {"ShortFeatureWithNoPlainPlaceBesideSites",
+         std::vector{Feature("polyA", 1273, 1280, 1), Feature("tag", 1245, 1249, 2), Feature("polyA", 1661, 1856),
+                     Feature("ori", 1320, 1479, 1), Feature("tag", 1676, 1844, 1), Feature("promoter", 1224, 1226, 2),
+                     Feature("gene", 1304, 1474)} +
+             SitesFrom(1495, 28, 4)},
+        // The one free place by the short promoter brings its letters as near to the rings as letters may come.
+        {"ShortFeatureAmongLongOnesOfThreeLanes",
+         std::vector{Feature("promoter", 668, 708), Feature("promoter", 761, 767, 2), Feature("CDS", 861, 1038, 2),
+                     Feature("RBS", 913, 1070, 1), Feature("CDS", 934, 982), Feature("RBS", 650, 768, 2),
+                     Feature("exon", 899, 996, 2)} +
+             SitesFrom(694, 4, 7)},
     };
     return cases;
 }
