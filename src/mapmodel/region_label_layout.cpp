@@ -278,6 +278,11 @@ public:
         return standing;
     }
 
+    double DistanceToItsOwn(const TGeneSeg& region, const QRectF& letters) const {
+        const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
+        return own == Shapes_.end() ? 0 : DistanceBetween(letters, own->Outline);
+    }
+
     bool ByItsOwn(const TGeneSeg& region, const QRectF& letters) const {
         return StandingOf(region, letters, Standing::NoNearer) == Standing::ByItsOwn;
     }
@@ -492,22 +497,19 @@ TPoint NudgedBesideItsOwn(const TGeneSeg& region, TPoint move, const RasterOccup
 }
 
 /// The move that brings a label onto the free ground nearest to the middle of its region's arc, where it stands nearer
-/// to its region than to any of another name. Failing such a place anywhere along the arc, it stays where it is if no
-/// region of another name is seen nearer from there, or else takes the nearest place from which none is; failing that
-/// too, as among features too short and too close together for their labels, the one of the nearest free places from
-/// which the regions of other names stand farthest, or a place beside it from which none is seen nearer: it then
-/// stands at least beside its own stretch of the map.
-/// Where there is no free place beside the ring at all, it goes to the free ground nearest to the middle of the arc, or
-/// else stays.
+/// to its region than to any of another name. Failing such a place anywhere along the arc, it takes the nearest place
+/// from which no region of another name is seen nearer, or stays where it stands if none is seen nearer from there and
+/// its region is no farther; failing that too, as among features too short and too close together for their labels, the
+/// one of the nearest free places from which the regions of other names stand farthest, or a place beside it from which
+/// none is seen nearer: it then stands at least beside its own stretch of the map. Where there is no free place beside
+/// the ring at all, it goes to the free ground nearest to the middle of the arc, or else stays.
 TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, const Nearness& nearness) {
     const TGeneLabel& label = *region.NameLabel;
     const TRect home = TextBox(label);
     const QRectF letters = LettersOf(label);
-    // A label that stands on free ground already, no nearer to a region of another name, moves only to a place plainly
-    // by its own region.
+    // A label that stands on free ground already, no nearer to a region of another name, may stay.
+    const bool mayStay = ground.IsFree(home) && nearness.NoNearerThanItsOwn(region, letters);
     std::optional<TPoint> noNearer;
-    if (ground.IsFree(home) && nearness.NoNearerThanItsOwn(region, letters))
-        noNearer = TPoint{};
     std::optional<TPoint> plainest;
     double plainestLead = -INFINITY;
     // Many places of the one list and the other round to the same move: each is weighed once.
@@ -556,8 +558,16 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
     if (!noNearer)
         if (const std::optional<TPoint> move = firstByItsOwn(EveryPixelAlong(region.Ring(), letters)))
             return *move;
+    // Of the place where it stands and the one found, the nearer to its region.
+    if (noNearer && mayStay)
+        return nearness.DistanceToItsOwn(region, letters.translated(noNearer->X, noNearer->Y)) <
+                       nearness.DistanceToItsOwn(region, letters)
+                   ? *noNearer
+                   : TPoint{};
     if (noNearer)
         return *noNearer;
+    if (mayStay)
+        return {};
     if (plainest)
         return NudgedBesideItsOwn(region, *plainest, ground, nearness);
 

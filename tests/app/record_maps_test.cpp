@@ -13,6 +13,7 @@ namespace {
 using label_geometry::CoveringTexts;
 using label_geometry::LabelsAwayFromTheirRegions;
 using label_geometry::LabelsAwayWithAPlaceByTheirOwn;
+using label_geometry::LabelsFartherThanAPlaceByTheirOwn;
 using label_geometry::RegionLabelsOnSites;
 using label_geometry::RoomyLabelsAway;
 
@@ -28,6 +29,10 @@ std::vector<QString> RecordPaths() {
 /// On a circle, the features that lie within so many pixels of a feature of another name or of a site's connector may
 /// leave some labels without a place by their own; every other label stands by its feature.
 constexpr double kRoomForALabel = 20;
+
+/// A label not plainly by its feature may stand so many pixels farther from it than a free place by it: the layout and
+/// the measure try places on grids of their own.
+constexpr double kSlack = 16;
 
 class RecordMaps : public AppTest {
 protected:
@@ -63,6 +68,7 @@ protected:
         if (map.IsCircular()) {
             EXPECT_THAT(RoomyLabelsAway(map, kRoomForALabel), testing::IsEmpty()) << which;
             EXPECT_THAT(LabelsAwayWithAPlaceByTheirOwn(map), testing::IsEmpty()) << which;
+            EXPECT_THAT(LabelsFartherThanAPlaceByTheirOwn(map, kSlack), testing::IsEmpty()) << which;
         } else
             EXPECT_THAT(LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << which;
         EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;

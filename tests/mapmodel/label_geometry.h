@@ -311,6 +311,26 @@ inline std::vector<std::string> LabelsAwayWithAPlaceByTheirOwn(const TMapBone& m
     return astray;
 }
 
+/// The region labels of a circle that stand not plainly by their own region, no nearer to it than to another by half a
+/// pixel, and more than `slack` pixels farther from it than a free place by it, as "name at start could stand at x, y".
+inline std::vector<std::string> LabelsFartherThanAPlaceByTheirOwn(const TMapBone& map, double slack) {
+    std::vector<std::string> far;
+    const Refs<TGeneSeg> regions = map.Regions();
+    for (const TGeneSeg& region : regions) {
+        const QRectF letters = TextOf(*region.NameLabel);
+        const double own = DistanceTo(letters, region, true);
+        const bool plainlyByItsOwn = std::ranges::none_of(regions, [&](const TGeneSeg& other) {
+            return other.RegionName != region.RegionName && DistanceTo(letters, other, true) < own + 0.5;
+        });
+        if (plainlyByItsOwn || own <= slack + 2)
+            continue;
+        if (const std::optional<QRectF> place = FreePlaceByItsOwn(map, region, static_cast<int>(own - slack)))
+            far.push_back(NameAndStart(region) + " could stand at " + std::to_string(place->x()) + ", " +
+                          std::to_string(place->y()));
+    }
+    return far;
+}
+
 /// The pairs of label texts that cover each other, as "one / other".
 inline std::vector<std::string> CoveringTexts(const TMapBone& map) {
     std::vector<std::string> pairs;
