@@ -311,16 +311,23 @@ inline std::vector<std::string> LabelsAwayWithAPlaceByTheirOwn(const TMapBone& m
     return astray;
 }
 
-/// The region labels of a circle that stand not plainly by their own region, no nearer to it than to another by half a
-/// pixel, and more than `slack` pixels farther from it than a free place by it, as "name at start could stand at x, y".
+/// The region labels of a circle that stand not plainly by their own region and more than `slack` pixels farther from
+/// it than a free place by it, as "name at start could stand at x, y". A label stands plainly by its region where every
+/// region of another name is half a pixel farther, or, where that region lies on the same stretch of the ring, no more
+/// than a quarter of one nearer.
 inline std::vector<std::string> LabelsFartherThanAPlaceByTheirOwn(const TMapBone& map, double slack) {
     std::vector<std::string> far;
     const Refs<TGeneSeg> regions = map.Regions();
     for (const TGeneSeg& region : regions) {
         const QRectF letters = TextOf(*region.NameLabel);
         const double own = DistanceTo(letters, region, true);
+        const QPolygonF ring = region.Ring().Outline();
         const bool plainlyByItsOwn = std::ranges::none_of(regions, [&](const TGeneSeg& other) {
-            return other.RegionName != region.RegionName && DistanceTo(letters, other, true) < own + 0.5;
+            if (other.RegionName == region.RegionName)
+                return false;
+            const double theirs = DistanceTo(letters, other, true);
+            const bool overlapping = DistanceBetween(ring, other.Ring().Outline()) == 0;
+            return overlapping ? theirs < own - 0.25 : theirs < own + 0.5;
         });
         if (plainlyByItsOwn || own <= slack + 2)
             continue;
