@@ -497,19 +497,18 @@ TPoint NudgedBesideItsOwn(const TGeneSeg& region, TPoint move, const RasterOccup
 }
 
 /// The move that brings a label onto the free ground nearest to the middle of its region's arc, where it stands nearer
-/// to its region than to any of another name. Failing such a place anywhere along the arc, it takes the nearest place
-/// from which no region of another name is seen nearer, or stays where it stands if none is seen nearer from there and
-/// its region is no farther; failing that too, as among features too short and too close together for their labels, the
-/// one of the nearest free places from which the regions of other names stand farthest, or a place beside it from which
-/// none is seen nearer: it then stands at least beside its own stretch of the map. Where there is no free place beside
-/// the ring at all, it goes to the free ground nearest to the middle of the arc, or else stays.
+/// to its region than to any of another name. Failing such a place anywhere along the arc, it takes the place nearest
+/// to its region from which no region of another name is seen nearer, which may be where it stands; failing that too,
+/// as among features too short and too close together for their labels, the one of the nearest free places from which
+/// the regions of other names stand farthest, or a place beside it from which none is seen nearer: it then stands at
+/// least beside its own stretch of the map. Where there is no free place beside the ring at all, it goes to the free
+/// ground nearest to the middle of the arc, or else stays.
 TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, const Nearness& nearness) {
     const TGeneLabel& label = *region.NameLabel;
     const TRect home = TextBox(label);
     const QRectF letters = LettersOf(label);
     // A label that stands on free ground already, no nearer to a region of another name, may stay.
     const bool mayStay = ground.IsFree(home) && nearness.NoNearerThanItsOwn(region, letters);
-    std::optional<TPoint> noNearer;
     std::optional<TPoint> plainest;
     double plainestLead = -INFINITY;
     // Many places of the one list and the other round to the same move: each is weighed once.
@@ -533,41 +532,45 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
         if (++tries == kMostTries)
             break;
     }
-    // None of the nearest free places was plainly by the region: look at every place along its arc. Failing one that
-    // is, the nearest place from which no region of another name is seen nearer will do. Where the places a step
-    // apart hold neither, every pixel is tried, for crowded maps leave gaps of a pixel or two.
-    if (!noNearer && plainestLead > -Nearness::kSeenNearer)
-        noNearer = plainest;
+    // None of the nearest free places was plainly by the region: look at every place along its arc, a step apart and
+    // then a pixel apart, for crowded maps leave gaps of a pixel or two. Failing one that is, the place nearest to the
+    // region from which no region of another name is seen nearer will do: where it stands, the plainest of the nearest
+    // free places, or one of those along the arc.
+    std::optional<TPoint> noNearer;
+    double noNearerWay = INFINITY;
+    const auto offer = [&](TPoint move) {
+        if (const double way = nearness.DistanceToItsOwn(region, letters.translated(move.X, move.Y));
+            way < noNearerWay) {
+            noNearer = move;
+            noNearerWay = way;
+        }
+    };
+    if (mayStay)
+        offer({});
+    if (plainest && plainestLead > -Nearness::kSeenNearer)
+        offer(*plainest);
     const auto firstByItsOwn = [&](const std::vector<Spot>& spots) -> std::optional<TPoint> {
         for (const Spot& spot : spots) {
             if (!firstWeighing(spot.Move) || !ground.IsFree(home.Moved(spot.Move)))
                 continue;
-            // Once a place no nearer to another region is found, only a place plainly by its own is worth measuring.
+            const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
+            // A place no nearer to the region than the one at hand is measured only for whether it is plainly by it.
+            const bool nearer = nearness.DistanceToItsOwn(region, there) < noNearerWay;
             const Nearness::Standing standing =
-                nearness.StandingOf(region, letters.translated(spot.Move.X, spot.Move.Y),
-                                    noNearer ? Nearness::Standing::NoNearer : Nearness::Standing::Away);
+                nearness.StandingOf(region, there, nearer ? Nearness::Standing::Away : Nearness::Standing::NoNearer);
             if (standing == Nearness::Standing::ByItsOwn)
                 return spot.Move;
-            if (!noNearer && standing == Nearness::Standing::NoNearer)
-                noNearer = spot.Move;
+            if (nearer && standing == Nearness::Standing::NoNearer)
+                offer(spot.Move);
         }
         return std::nullopt;
     };
     if (const std::optional<TPoint> move = firstByItsOwn(EveryPlaceAlong(region.Ring(), letters)))
         return *move;
-    if (!noNearer)
-        if (const std::optional<TPoint> move = firstByItsOwn(EveryPixelAlong(region.Ring(), letters)))
-            return *move;
-    // Of the place where it stands and the one found, the nearer to its region.
-    if (noNearer && mayStay)
-        return nearness.DistanceToItsOwn(region, letters.translated(noNearer->X, noNearer->Y)) <
-                       nearness.DistanceToItsOwn(region, letters)
-                   ? *noNearer
-                   : TPoint{};
+    if (const std::optional<TPoint> move = firstByItsOwn(EveryPixelAlong(region.Ring(), letters)))
+        return *move;
     if (noNearer)
         return *noNearer;
-    if (mayStay)
-        return {};
     if (plainest)
         return NudgedBesideItsOwn(region, *plainest, ground, nearness);
 
