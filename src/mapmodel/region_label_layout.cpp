@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -426,8 +427,10 @@ std::vector<Spot> EveryPlaceAlong(const RegionRing& ring, const QRectF& letters)
 }
 
 /// The same places and more, a pixel apart: wherever a corner of the letters or the middle of a side stands on a pixel
-/// within the arc's angles, kGap to kReach pixels inside or outside the ring.
+/// kGap to kReach pixels inside or outside the ring, at an angle of the arc or so near one that a point at that angle
+/// rounds to the pixel, as the arc of a short region may pass between the pixels.
 std::vector<Spot> EveryPixelAlong(const RegionRing& ring, const QRectF& letters) {
+    constexpr double kHalfDiagonal = std::numbers::sqrt2 / 2;
     const double radius = std::max(ring.Radius, 1.0);
     const double middle = ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2;
     const double halfThickness = ring.Thickness / 2.0;
@@ -445,11 +448,12 @@ std::vector<Spot> EveryPixelAlong(const RegionRing& ring, const QRectF& letters)
     for (int y = around.Top; y < around.Bottom; ++y)
         for (int x = around.Left; x < around.Right; ++x) {
             const QPointF way = QPointF(x, y) - ring.Center;
-            const double gap = std::abs(std::sqrt(QPointF::dotProduct(way, way)) - radius) - halfThickness;
+            const double distance = std::sqrt(QPointF::dotProduct(way, way));
+            const double gap = std::abs(distance - radius) - halfThickness;
             if (gap < kGap || gap > kReach)
                 continue;
             const double turn = std::abs(std::remainder(std::atan2(way.y(), way.x()) - middle, RegionRing::kFullTurn));
-            if (turn > ring.Sweep / 2)
+            if (turn > ring.Sweep / 2 + kHalfDiagonal / distance)
                 continue;
             const double along = kSidewaysCost * turn * radius;
             pixels.push_back({along * along + gap * gap, QPointF(x, y)});

@@ -86,6 +86,12 @@ const std::vector<CrowdedCase>& CrowdedCases() {
                      Feature("RBS", 913, 1070, 1), Feature("CDS", 934, 982), Feature("RBS", 650, 768, 2),
                      Feature("exon", 899, 996, 2)} +
              SitesFrom(694, 4, 7)},
+        // The arc of the short misc_feature passes between the pixels where its label's one free place begins.
+        {"ShortFeatureWhoseArcPassesBetweenPixels",
+         std::vector{Feature("tag", 2721, 2859), Feature("RBS", 2316, 2339, 1), Feature("gene", 2836, 2940),
+                     Feature("misc_feature", 2846, 3041), Feature("RBS", 2907, 2919, 1),
+                     Feature("misc_feature", 2632, 2638), Feature("exon", 2691, 2766, 1), Feature("tag", 2598, 2784)} +
+             SitesFrom(2566, 5, 10)},
     };
     return cases;
 }
