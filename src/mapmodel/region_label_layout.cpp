@@ -238,8 +238,8 @@ public:
     /// How much farther the nearest region of another name is than the label's own region: the larger, the plainer
     /// it is which region the label names. Once it is no more than `toBeat`, it is not measured further.
     double Lead(const TGeneSeg& region, const QRectF& letters, double toBeat) const {
-        const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
-        if (own == Shapes_.end())
+        const Shape* own = OwnShape(region);
+        if (!own)
             return INFINITY;
         const double mine = DistanceBetween(letters, own->Outline);
         double nearest = INFINITY;
@@ -255,14 +255,23 @@ public:
 
     enum class Standing { ByItsOwn, NoNearer, Away };
 
+    /// How far the letters stand from their own region.
+    double DistanceToItsOwn(const TGeneSeg& region, const QRectF& letters) const {
+        const Shape* own = OwnShape(region);
+        return own ? DistanceBetween(letters, own->Outline) : 0;
+    }
+
     /// Whether the letters stand plainly by their own region: by half a pixel at least, or for a region that lies on
     /// its own, less than a quarter of one nearer; or else no nearer to a region of another name than a reader can
     /// tell, half a pixel; or nearer to one. Once they stand no better than `enough`, they are not measured further.
     Standing StandingOf(const TGeneSeg& region, const QRectF& letters, Standing enough = Standing::Away) const {
-        const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
-        if (own == Shapes_.end())
+        return StandingOf(region, letters, DistanceToItsOwn(region, letters), enough);
+    }
+
+    /// The same for letters that stand `mine` away from their own region, as DistanceToItsOwn measures it.
+    Standing StandingOf(const TGeneSeg& region, const QRectF& letters, double mine, Standing enough) const {
+        if (!OwnShape(region))
             return Standing::ByItsOwn;
-        const double mine = DistanceBetween(letters, own->Outline);
         Standing standing = Standing::ByItsOwn;
         for (const Shape& other : Shapes_) {
             if (other.Region->RegionName == region.RegionName || other.LeastWay(letters) >= mine + kClearer)
@@ -277,11 +286,6 @@ public:
             }
         }
         return standing;
-    }
-
-    double DistanceToItsOwn(const TGeneSeg& region, const QRectF& letters) const {
-        const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
-        return own == Shapes_.end() ? 0 : DistanceBetween(letters, own->Outline);
     }
 
     bool ByItsOwn(const TGeneSeg& region, const QRectF& letters) const {
@@ -326,6 +330,11 @@ private:
         return Overlapping_.contains({&one, &other}) || Overlapping_.contains({&other, &one});
     }
 
+    const Shape* OwnShape(const TGeneSeg& region) const {
+        const auto own = std::ranges::find(Shapes_, &region, &Shape::Region);
+        return own == Shapes_.end() ? nullptr : &*own;
+    }
+
     std::vector<Shape> Shapes_;
     std::set<std::pair<const TGeneSeg*, const TGeneSeg*>> Overlapping_;
 };
@@ -367,7 +376,7 @@ TRect BoxTouching(QPointF point, QPointF towards, const TRect& box) {
 /// on or inside the map's line goes outside, where the site labels are, only for a nearer place.
 std::vector<Spot> SpotsAlong(const RegionRing& ring, const TRect& home, bool insidePreferred) {
     const double radius = std::max(ring.Radius, 1.0);
-    const double middle = ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2;
+    const double middle = ring.MiddleAngle();
     const double step = kStep / radius;
     const int steps = static_cast<int>(std::ceil((ring.Sweep / 2 + kBeyondTheEnds / radius) / step));
     const double halfThickness = ring.Thickness / 2.0;
@@ -405,7 +414,7 @@ std::vector<Spot> SpotsAlong(const RegionRing& ring, const TRect& home, bool ins
 /// or outside the ring, and so as near to the ring as letters may come.
 std::vector<Spot> EveryPlaceAlong(const RegionRing& ring, const QRectF& letters) {
     const double radius = std::max(ring.Radius, 1.0);
-    const double middle = ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2;
+    const double middle = ring.MiddleAngle();
     const double step = kStep / radius;
     const int steps = static_cast<int>(ring.Sweep / 2 / step);
     const double halfThickness = ring.Thickness / 2.0;
@@ -432,7 +441,7 @@ std::vector<Spot> EveryPlaceAlong(const RegionRing& ring, const QRectF& letters)
 std::vector<Spot> EveryPixelAlong(const RegionRing& ring, const QRectF& letters) {
     constexpr double kHalfDiagonal = std::numbers::sqrt2 / 2;
     const double radius = std::max(ring.Radius, 1.0);
-    const double middle = ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2;
+    const double middle = ring.MiddleAngle();
     const double halfThickness = ring.Thickness / 2.0;
 
     struct Pixel {
@@ -542,12 +551,13 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
     // free places, or one of those along the arc.
     std::optional<TPoint> noNearer;
     double noNearerWay = INFINITY;
+    const auto take = [&](TPoint move, double way) {
+        noNearer = move;
+        noNearerWay = way;
+    };
     const auto offer = [&](TPoint move) {
-        if (const double way = nearness.DistanceToItsOwn(region, letters.translated(move.X, move.Y));
-            way < noNearerWay) {
-            noNearer = move;
-            noNearerWay = way;
-        }
+        if (const double way = nearness.DistanceToItsOwn(region, letters.translated(move.X, move.Y)); way < noNearerWay)
+            take(move, way);
     };
     if (mayStay)
         offer({});
@@ -558,14 +568,15 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
             if (!firstWeighing(spot.Move) || !ground.IsFree(home.Moved(spot.Move)))
                 continue;
             const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
+            const double way = nearness.DistanceToItsOwn(region, there);
             // A place no nearer to the region than the one at hand is measured only for whether it is plainly by it.
-            const bool nearer = nearness.DistanceToItsOwn(region, there) < noNearerWay;
-            const Nearness::Standing standing =
-                nearness.StandingOf(region, there, nearer ? Nearness::Standing::Away : Nearness::Standing::NoNearer);
+            const bool nearer = way < noNearerWay;
+            const Nearness::Standing standing = nearness.StandingOf(
+                region, there, way, nearer ? Nearness::Standing::Away : Nearness::Standing::NoNearer);
             if (standing == Nearness::Standing::ByItsOwn)
                 return spot.Move;
             if (nearer && standing == Nearness::Standing::NoNearer)
-                offer(spot.Move);
+                take(spot.Move, way);
         }
         return std::nullopt;
     };
@@ -580,7 +591,7 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
 
     // The free ground nearest to the middle of the arc, whichever way it lies.
     const RegionRing ring = region.Ring();
-    const QPointF middle = ring.PointAt(ring.StartAngle + (ring.Clockwise ? 1 : -1) * ring.Sweep / 2, ring.Radius);
+    const QPointF middle = ring.PointAt(ring.MiddleAngle(), ring.Radius);
     const TPoint fromHome = TPoint{Round(middle.x()), Round(middle.y())} - home.Center();
     for (const TPoint way : WaysOutward())
         if (ground.IsFree(home.Moved(fromHome + way)))

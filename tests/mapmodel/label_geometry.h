@@ -319,6 +319,8 @@ inline std::vector<std::string> LabelsFartherThanAPlaceByTheirOwn(const TMapBone
     std::vector<std::string> far;
     const Refs<TGeneSeg> regions = map.Regions();
     for (const TGeneSeg& region : regions) {
+        if (!region.NameLabel || region.RegionName.empty())
+            continue;
         const QRectF letters = TextOf(*region.NameLabel);
         const double own = DistanceTo(letters, region, true);
         const QPolygonF ring = region.Ring().Outline();

@@ -36,6 +36,9 @@ struct RegionRing {
 
     QPointF PointAt(double angle, double radius) const;
 
+    /// The angle halfway from the start to the end.
+    double MiddleAngle() const { return StartAngle + (Clockwise ? 1 : -1) * Sweep / 2; }
+
     friend bool operator==(const RegionRing&, const RegionRing&) = default;
 };
 
