@@ -311,11 +311,17 @@ void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
         map.Invalidate();
         return;
     }
+    // Like the others, the label stacks around the region labels outside.
+    const std::vector<TRect> regionLabels = OutsideRegionLabels(map);
+    for (const TRect& label : regionLabels)
+        taken.Take(WithinLimit(label));
     StackOutside(MapDisc(map, quadrant), site, stack, {});
     // In a crowd the first free place may lie beyond the labels of the sites further on, so that the connectors
-    // cross: then the site takes its turn in the stacking of them all.
+    // cross, or the connector may run through a region label: then the site takes its turn in the stacking of them
+    // all, which moves such region labels aside.
     const Refs<TMapSite> sites = map.Sites();
-    if (std::ranges::any_of(sites, [&](const TMapSite& other) { return &other != &site && Tangled(site, other); })) {
+    if (ConnectorStrikes(site, site.Bounds, regionLabels) ||
+        std::ranges::any_of(sites, [&](const TMapSite& other) { return &other != &site && Tangled(site, other); })) {
         LayoutSite(site);
         ArrangeSiteLabelsCircular(map);
     }

@@ -137,6 +137,45 @@ TEST_F(LabelLayout, ASiteAddedByHandInACrowdLeavesNoConnectorCrossedAndNoTextStr
     }
 }
 
+TEST_F(LabelLayout, ASiteAddedByHandKeepsOffTheRegionLabelsOutsideTheCircle) {
+    // A region label that found no room inside stands where the new label would stand, and the others give way to
+    // none; or on the tick that leads there, and all stack anew.
+    struct Case {
+        const char* Name;
+        int Crowd;
+        double Share; ///< Of the way from the tick to the new label's first place, where the region label stands.
+    };
+    const Case cases[] = {{"on its place", 0, 1}, {"on its place by a crowd", 12, 1}, {"on its tick", 0, 0.5}};
+    for (const auto& [name, crowd, share] : cases) {
+        TMapBone& map = Window.NewMap(MapShape::Circular, 4923);
+        for (int site = 0; site < crowd; ++site)
+            AddSite(map, "Enzyme" + std::to_string(site), 2280 + 12 * (site - 6)).Keep = false;
+        ArrangeSiteLabels(map);
+        TGeneSeg& region = AddRegion(map, "terminator", {2349, 2774});
+        TMapSite& primer = AddSite(map, "primer", 2350);
+        PlaceSiteAmongOthers(primer, map);
+        const TPoint tick = primer.TickStart;
+        const TPoint place = primer.TextArea().Center();
+        CenterRectOn(region.NameLabel->Bounds,
+                     {Round(tick.X + share * (place.X - tick.X)), Round(tick.Y + share * (place.Y - tick.Y))});
+        const TRect regionLabel = region.NameLabel->Bounds;
+        const std::vector<TRect> before = LabelsOf(map);
+
+        PlaceSiteAmongOthers(primer, map);
+
+        EXPECT_THAT(label_geometry::CoveringTexts(map), testing::IsEmpty()) << name;
+        EXPECT_THAT(label_geometry::RegionLabelsOnSites(map), testing::IsEmpty()) << name;
+        EXPECT_EQ(TangleOf(map), Tangle{}) << name;
+        if (share == 1) {
+            EXPECT_EQ(region.NameLabel->Bounds, regionLabel) << name;
+            std::vector<TRect> after = LabelsOf(map);
+            after.back() = before.back();
+            EXPECT_EQ(after, before) << name;
+        }
+        Surface.DeleteObjects([](const TDrawObject& object) { return MapIdOf(object).has_value(); });
+    }
+}
+
 TEST_F(LabelLayout, LinearLabelClimbsOnlyWhenItReachesTwoPixelsIntoItsNeighbour) {
     TMapBone& map = Window.NewMap(MapShape::Linear, 500);
     TMapSite& left = AddSite(map, "left", 100);
