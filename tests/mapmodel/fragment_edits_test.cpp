@@ -4,8 +4,10 @@
 #include "mapmodel/map_shape.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_site.h"
+#include "mapmodel/region_rows.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
+#include "sequence/feature_table.h"
 
 #include <functional>
 
@@ -191,6 +193,23 @@ TEST_F(FragmentEdits, InsertingSplitsTheRegionAtThePointAndKeepsSitesOnTheirBase
     EXPECT_THAT(Sites(Map), ElementsAre(Pair("49", 49), Pair("50", 60), Pair("51", 61)));
     EXPECT_THAT(Spans(Map), ElementsAre(Span("r-", 40, 50), Span("back-", 50, 40), Span("clear", 70, 80),
                                         Span("-r", 60, 70), Span("-back", 70, 60), Span("Inserted", 50, 60)));
+}
+
+TEST_F(FragmentEdits, BothPiecesOfARegionInARowReturnToItsLaneWhenTheLineBecomesACircle) {
+    TMapBone& map = Window.NewMapOf(MapShape::Linear, Bases100());
+    AddRegion(map, "exon", {40, 60}, 2 * kFeatureLaneWidth);
+    ArrangeRegionsLinear(map);
+    ASSERT_NE(map.Regions().at(0).get().Offset, 2 * kFeatureLaneWidth) << "the region stands in a row";
+
+    EXPECT_TRUE(ApplyFragmentEdit(map, Insertion(50, 10)));
+    EXPECT_TRUE(ToggleMapShape(map));
+    Surface.UpdateLayout();
+
+    std::vector<std::pair<std::string, int>> offsets;
+    for (const TGeneSeg& region : map.Regions())
+        offsets.emplace_back(region.RegionName, region.Offset);
+    EXPECT_THAT(offsets, ElementsAre(Pair("exon-", 2 * kFeatureLaneWidth), Pair("-exon", 2 * kFeatureLaneWidth),
+                                     Pair("Inserted", 0)));
 }
 
 TEST_F(FragmentEdits, InsertingAtZeroOrOneGoesInFrontOfTheFirstBase) {

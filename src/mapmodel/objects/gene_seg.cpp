@@ -338,6 +338,7 @@ void CopyRegionAttributes(const TGeneSeg& source, TGeneSeg& dest) {
     dest.DrawPen = source.DrawPen;
     dest.DrawBrush = source.DrawBrush;
     dest.Offset = source.Offset;
+    dest.OffsetBeforeRow_ = source.OffsetBeforeRow_; // A piece of a region in a row returns to the lane of the rest.
     dest.LabelPlacement = source.LabelPlacement;
     dest.Direction = source.Direction;
     if (source.NameLabel && dest.NameLabel)

@@ -116,6 +116,7 @@ protected:
 
 private:
     friend void PlaceRegion(TGeneSeg& region);
+    friend void CopyRegionAttributes(const TGeneSeg& source, TGeneSeg& dest);
 
     int LineMiddle() const { return MapLineRect.Center().Y; }
     bool HasHead() const { return ArrowEnabled && ArrowStyle == Arrowhead::AtEnd; }
