@@ -7,8 +7,10 @@
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/region_label_layout.h"
 #include "mapmodel/region_rows.h"
+#include "sequence/feature_table.h"
 
 #include <algorithm>
+#include <map>
 
 namespace korvitan {
 namespace {
@@ -54,7 +56,28 @@ void SlideRegion(TGeneSeg& region, const TMapBone& map) {
         region.NameLabel->Bounds.Move(region.Bounds.Center() - middleBefore);
 }
 
+/// Lanes further out than this begin at the map again: coordinates are stored in 16 bits.
+constexpr int kOutermostLane = 8'000;
+
+/// Regions in the rows of a line that was read from a document no longer know the lanes that they had on a circle.
+/// Each row of them becomes a lane, the top row on the map and each next row a lane further out, so that the segments
+/// of a joined feature, which share a row, share a lane, and the rings stay as near to the map as the rows allow.
+void LanesFromRows(TMapBone& map) {
+    std::map<int, Refs<TGeneSeg>> rows;
+    for (TGeneSeg& region : map.Regions())
+        if (!region.OnCircularMap() && !region.OffsetBeforeRow())
+            rows[region.Offset].emplace_back(region);
+    int lane = 0;
+    for (const auto& [offset, regions] : rows) {
+        for (TGeneSeg& region : regions)
+            region.Offset = lane * kFeatureLaneWidth % kOutermostLane;
+        ++lane;
+    }
+}
+
 void RefitRegions(TMapBone& map) {
+    if (map.IsCircular())
+        LanesFromRows(map);
     bool anyPlaced = false;
     for (TGeneSeg& region : map.Regions()) {
         if (!map.IsCircular() && !region.OnCircularMap()) {

@@ -4,12 +4,15 @@
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
+#include "sequence/feature_table.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <set>
 
 namespace korvitan {
 namespace {
@@ -239,6 +242,30 @@ TEST_F(CircularizeCommand, LinearizesAtTheResidueAskedForAndTheCaptionFollowsThe
     Click(*Form, "SpeedButton3");
     EXPECT_TRUE(map.IsCircular());
     EXPECT_EQ(Form->Item("Circularize2").text(), "Linearize...");
+}
+
+TEST_F(CircularizeCommand, ALineReadFromADocumentBecomesACircleWithEachRowOfRegionsInALaneNearTheMap) {
+    // A document holds the rows of a line, not the lanes that the regions had on a circle.
+    std::vector<int> rows;
+    for (const TGeneSeg& region : OpenExample(MapShape::Linear).Regions())
+        rows.push_back(region.Offset);
+    const size_t rowCount = std::set(rows.begin(), rows.end()).size();
+    ASSERT_GT(rowCount, 2U);
+    RunWithFile("FileSaveAsItem", "line.kvx");
+    Restart();
+    RunWithFile("FileOpenItem", "line.kvx");
+
+    Run("Circularize2");
+
+    std::vector<int> lanes;
+    for (const TGeneSeg& region : Map().Regions())
+        lanes.push_back(region.Offset);
+    ASSERT_EQ(lanes.size(), rows.size());
+    for (size_t one = 0; one < rows.size(); ++one)
+        for (size_t other = 0; other < one; ++other)
+            EXPECT_EQ(lanes[one] == lanes[other], rows[one] == rows[other]) << one << " and " << other;
+    EXPECT_EQ(*std::ranges::min_element(lanes), 0);
+    EXPECT_EQ(*std::ranges::max_element(lanes), static_cast<int>(rowCount - 1) * kFeatureLaneWidth);
 }
 
 } // namespace

@@ -101,6 +101,10 @@ public:
     /// it had before.
     void MoveToRow(int down);
 
+    /// The Offset that the region had before it was moved into a row, while it stands in one; none once the map has
+    /// been read from a document, which holds the row's.
+    std::optional<int> OffsetBeforeRow() const { return OffsetBeforeRow_; }
+
     /// The shape that the region has on a circular map.
     RegionRing Ring() const;
 
