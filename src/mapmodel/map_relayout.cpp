@@ -10,6 +10,7 @@
 #include "sequence/feature_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace korvitan {
@@ -59,19 +60,34 @@ void SlideRegion(TGeneSeg& region, const TMapBone& map) {
 /// Lanes further out than this begin at the map again: coordinates are stored in 16 bits.
 constexpr int kOutermostLane = 8'000;
 
+/// Whether two regions of a map cover a base in common.
+bool Overlap(const TGeneSeg& one, const TGeneSeg& other) {
+    const double apart = std::abs(std::remainder(one.Middle() - other.Middle(), one.MapSize));
+    return apart <= (one.Distance() + other.Distance()) / 2;
+}
+
 /// Regions in the rows of a line that was read from a document no longer know the lanes that they had on a circle.
-/// Each row of them becomes a lane, the top row on the map and each next row a lane further out, so that the segments
-/// of a joined feature, which share a row, share a lane, and the rings stay as near to the map as the rows allow.
+/// Each row of them, from the top, moves in to the innermost lane, the map's own first, where none of its regions
+/// covers the bases of a region there: the segments of a joined feature, which share a row, share a lane, and regions
+/// that the line stacked only for their labels come back onto the map.
 void LanesFromRows(TMapBone& map) {
     std::map<int, Refs<TGeneSeg>> rows;
     for (TGeneSeg& region : map.Regions())
         if (!region.OnCircularMap() && !region.OffsetBeforeRow())
             rows[region.Offset].emplace_back(region);
-    int lane = 0;
+    std::vector<Refs<TGeneSeg>> lanes;
     for (const auto& [offset, regions] : rows) {
-        for (TGeneSeg& region : regions)
-            region.Offset = lane * kFeatureLaneWidth % kOutermostLane;
-        ++lane;
+        auto lane = std::ranges::find_if(lanes, [&](const Refs<TGeneSeg>& taken) {
+            return std::ranges::none_of(regions, [&](const TGeneSeg& region) {
+                return std::ranges::any_of(taken, [&](const TGeneSeg& other) { return Overlap(region, other); });
+            });
+        });
+        if (lane == lanes.end())
+            lane = lanes.emplace(lane);
+        for (TGeneSeg& region : regions) {
+            region.Offset = static_cast<int>(lane - lanes.begin()) * kFeatureLaneWidth % kOutermostLane;
+            lane->emplace_back(region);
+        }
     }
 }
 

@@ -244,13 +244,12 @@ TEST_F(CircularizeCommand, LinearizesAtTheResidueAskedForAndTheCaptionFollowsThe
     EXPECT_EQ(Form->Item("Circularize2").text(), "Linearize...");
 }
 
-TEST_F(CircularizeCommand, ALineReadFromADocumentBecomesACircleWithEachRowOfRegionsInALaneNearTheMap) {
+TEST_F(CircularizeCommand, ALineReadFromADocumentBecomesACircleWithItsRegionsOnTheMapAndEachRowInOneLane) {
     // A document holds the rows of a line, not the lanes that the regions had on a circle.
     std::vector<int> rows;
     for (const TGeneSeg& region : OpenExample(MapShape::Linear).Regions())
         rows.push_back(region.Offset);
-    const size_t rowCount = std::set(rows.begin(), rows.end()).size();
-    ASSERT_GT(rowCount, 2U);
+    ASSERT_GT(std::set(rows.begin(), rows.end()).size(), 2U);
     RunWithFile("FileSaveAsItem", "line.kvx");
     Restart();
     RunWithFile("FileOpenItem", "line.kvx");
@@ -263,9 +262,9 @@ TEST_F(CircularizeCommand, ALineReadFromADocumentBecomesACircleWithEachRowOfRegi
     ASSERT_EQ(lanes.size(), rows.size());
     for (size_t one = 0; one < rows.size(); ++one)
         for (size_t other = 0; other < one; ++other)
-            EXPECT_EQ(lanes[one] == lanes[other], rows[one] == rows[other]) << one << " and " << other;
-    EXPECT_EQ(*std::ranges::min_element(lanes), 0);
-    EXPECT_EQ(*std::ranges::max_element(lanes), static_cast<int>(rowCount - 1) * kFeatureLaneWidth);
+            EXPECT_TRUE(rows[one] != rows[other] || lanes[one] == lanes[other]) << one << " and " << other;
+    // Only the features of the multiple cloning site cover bases in common, and a lane beside the map parts them.
+    EXPECT_THAT(std::set(lanes.begin(), lanes.end()), ElementsAre(0, kFeatureLaneWidth));
 }
 
 } // namespace
