@@ -531,24 +531,8 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
             .insert(std::uint64_t{std::bit_cast<std::uint32_t>(move.X)} << 32U | std::bit_cast<std::uint32_t>(move.Y))
             .second;
     };
-    int tries = 0;
-    for (const Spot& spot : SpotsAlong(region.Ring(), home, region.Offset <= 0)) {
-        if (!firstWeighing(spot.Move) || !ground.IsFree(home.Moved(spot.Move)))
-            continue;
-        const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
-        if (nearness.ByItsOwn(region, there))
-            return spot.Move;
-        if (const double lead = nearness.Lead(region, there, plainestLead); lead > plainestLead) {
-            plainest = spot.Move;
-            plainestLead = lead;
-        }
-        if (++tries == kMostTries)
-            break;
-    }
-    // None of the nearest free places was plainly by the region: look at every place along its arc, a step apart and
-    // then a pixel apart, for crowded maps leave gaps of a pixel or two. Failing one that is, the place nearest to the
-    // region from which no region of another name is seen nearer will do: where it stands, the plainest of the nearest
-    // free places, or one of those along the arc.
+    // Failing a place plainly by the region, the place nearest to it from which no region of another name is seen
+    // nearer will do: where the label stands, one of the nearest free places, or one of those along the arc.
     std::optional<TPoint> noNearer;
     double noNearerWay = INFINITY;
     const auto take = [&](TPoint move, double way) {
@@ -561,8 +545,25 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
     };
     if (mayStay)
         offer({});
-    if (plainest && plainestLead > -Nearness::kSeenNearer)
-        offer(*plainest);
+    int tries = 0;
+    for (const Spot& spot : SpotsAlong(region.Ring(), home, region.Offset <= 0)) {
+        if (!firstWeighing(spot.Move) || !ground.IsFree(home.Moved(spot.Move)))
+            continue;
+        const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
+        if (nearness.ByItsOwn(region, there))
+            return spot.Move;
+        const double lead = nearness.Lead(region, there, std::min(plainestLead, -Nearness::kSeenNearer));
+        if (lead > -Nearness::kSeenNearer)
+            offer(spot.Move);
+        if (lead > plainestLead) {
+            plainest = spot.Move;
+            plainestLead = lead;
+        }
+        if (++tries == kMostTries)
+            break;
+    }
+    // None of the nearest free places was plainly by the region: look at every place along its arc, a step apart and
+    // then a pixel apart, for crowded maps leave gaps of a pixel or two.
     const auto firstByItsOwn = [&](const std::vector<Spot>& spots) -> std::optional<TPoint> {
         for (const Spot& spot : spots) {
             if (!firstWeighing(spot.Move) || !ground.IsFree(home.Moved(spot.Move)))

@@ -148,5 +148,16 @@ TEST_F(RecordMaps, EveryLabelIsLegibleAndByItsOwnFeatureOnCirclesOfEverySize) {
     }
 }
 
+TEST_F(RecordMaps, ALabelWithoutAPlaceByItsFeatureTakesTheNearestFromWhichNoneIsNearerAmongTheNearestFreePlaces) {
+    // Of the nearest free places, those from which no feature of another name is seen nearer count too. The promoter at
+    // 2332 has no place plainly by it here, and its label stood nearer to another feature though such a place was free.
+    TMapBone& map = Open(QString::fromStdString(ProjectFile("examples/pBAD30.seq")), MapShape::Circular, 1);
+    ScreenLength(242);
+    Fragment("Insert1", 209, 193);
+    Run("ReCalcLabelPositions1");
+    Settle();
+    ExpectLegible(map, "pBAD30 at 242 px, inserted into at 209 and recalculated");
+}
+
 } // namespace
 } // namespace korvitan
