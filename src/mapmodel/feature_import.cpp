@@ -14,9 +14,6 @@
 namespace korvitan {
 namespace {
 
-/// Lanes further out than this begin at the map again: coordinates are stored in 16 bits.
-constexpr int kOutermostLane = 8'000;
-
 /// Of the circle, kept free beyond each end of a joined feature for the labels of its segments.
 constexpr double kLaneMargin = 1.0 / 72;
 

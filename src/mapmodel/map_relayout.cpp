@@ -7,6 +7,7 @@
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/region_label_layout.h"
 #include "mapmodel/region_rows.h"
+#include "mapmodel/regions.h"
 #include "sequence/feature_table.h"
 
 #include <algorithm>
@@ -56,9 +57,6 @@ void SlideRegion(TGeneSeg& region, const TMapBone& map) {
     if (region.NameLabel)
         region.NameLabel->Bounds.Move(region.Bounds.Center() - middleBefore);
 }
-
-/// Lanes further out than this begin at the map again: coordinates are stored in 16 bits.
-constexpr int kOutermostLane = 8'000;
 
 /// Whether two regions of a map cover a base in common.
 bool Overlap(const TGeneSeg& one, const TGeneSeg& other) {

@@ -5,6 +5,9 @@
 
 namespace korvitan {
 
+/// Lanes of regions further out than this begin at the map again: coordinates are stored in 16 bits.
+inline constexpr int kOutermostLane = 8'000;
+
 /// Adds a region, as a clone of `madeFrom` or else of the region template, together with its label, and places both.
 /// The span is taken as by SetSpan. Marks the surface modified. Whoever then changes what the region's place depends on
 /// calls PlaceRegion.
