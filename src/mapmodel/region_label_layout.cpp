@@ -520,6 +520,7 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
     const TGeneLabel& label = *region.NameLabel;
     const TRect home = TextBox(label);
     const QRectF letters = LettersOf(label);
+    const RegionRing ring = region.Ring();
     // A label that stands on free ground already, no nearer to a region of another name, may stay.
     const bool mayStay = ground.IsFree(home) && nearness.NoNearerThanItsOwn(region, letters);
     std::optional<TPoint> plainest;
@@ -546,7 +547,7 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
     if (mayStay)
         offer({});
     int tries = 0;
-    for (const Spot& spot : SpotsAlong(region.Ring(), home, region.Offset <= 0)) {
+    for (const Spot& spot : SpotsAlong(ring, home, region.Offset <= 0)) {
         if (!firstWeighing(spot.Move) || !ground.IsFree(home.Moved(spot.Move)))
             continue;
         const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
@@ -581,9 +582,9 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
         }
         return std::nullopt;
     };
-    if (const std::optional<TPoint> move = firstByItsOwn(EveryPlaceAlong(region.Ring(), letters)))
+    if (const std::optional<TPoint> move = firstByItsOwn(EveryPlaceAlong(ring, letters)))
         return *move;
-    if (const std::optional<TPoint> move = firstByItsOwn(EveryPixelAlong(region.Ring(), letters)))
+    if (const std::optional<TPoint> move = firstByItsOwn(EveryPixelAlong(ring, letters)))
         return *move;
     if (noNearer)
         return *noNearer;
@@ -591,7 +592,6 @@ TPoint MoveToFreeSpot(const TGeneSeg& region, const RasterOccupancy& ground, con
         return NudgedBesideItsOwn(region, *plainest, ground, nearness);
 
     // The free ground nearest to the middle of the arc, whichever way it lies.
-    const RegionRing ring = region.Ring();
     const QPointF middle = ring.PointAt(ring.MiddleAngle(), ring.Radius);
     const TPoint fromHome = TPoint{Round(middle.x()), Round(middle.y())} - home.Center();
     for (const TPoint way : WaysOutward())
