@@ -87,14 +87,17 @@ public:
     }
     /// Every cell that the rectangle reaches into.
     void Take(const TRect& rect) {
-        const TRect inside = rect.Moved(-Area_.TopLeft());
-        const int left = std::max(FloorDiv(inside.Left, Cell_), 0);
-        const int right = std::min(FloorDiv(inside.Right - 1, Cell_) + 1, Texts_.width());
-        if (left >= right)
-            return;
-        const int bottom = std::min(FloorDiv(inside.Bottom - 1, Cell_) + 1, Texts_.height());
-        for (int row = std::max(FloorDiv(inside.Top, Cell_), 0); row < bottom; ++row)
-            std::memset(Texts_.scanLine(row) + left, kOpaque, right - left);
+        ForEachCell(rect, [](uchar& takers) {
+            if (takers < kMostTakers)
+                ++takers;
+        });
+    }
+    /// Gives back what Take took for the same rectangle: its cells are free again unless another text takes them too.
+    void Release(const TRect& rect) {
+        ForEachCell(rect, [](uchar& takers) {
+            if (takers > 0 && takers < kMostTakers)
+                --takers;
+        });
     }
     void Take(const QLineF& line) { Painter_.drawLine(line); }
 
@@ -102,7 +105,30 @@ public:
 
 private:
     static constexpr int kMostCells = 2048;
-    static constexpr int kOpaque = 255;
+    /// A cell of the texts counts the texts that take it, up to so many; one that so many take stays taken.
+    static constexpr uchar kMostTakers = 255;
+
+    template <typename Change>
+    void ForEachCell(const TRect& rect, Change change) {
+        const TRect inside = rect.Moved(-Area_.TopLeft());
+        const int left = std::max(FloorDiv(inside.Left, Cell_), 0);
+        const int right = std::min(FloorDiv(inside.Right - 1, Cell_) + 1, Texts_.width());
+        if (left >= right)
+            return;
+        const int bottom = std::min(FloorDiv(inside.Bottom - 1, Cell_) + 1, Texts_.height());
+        for (int row = std::max(FloorDiv(inside.Top, Cell_), 0); row < bottom; ++row)
+            std::for_each(Texts_.scanLine(row) + left, Texts_.scanLine(row) + right, change);
+    }
+
+    static bool AnyTaken(const uchar* cells, size_t count) {
+        size_t cell = 0;
+        for (std::uint64_t eight = 0; cell + sizeof eight <= count; cell += sizeof eight) {
+            std::memcpy(&eight, cells + cell, sizeof eight);
+            if (eight != 0)
+                return true;
+        }
+        return std::any_of(cells + cell, cells + count, [](uchar taken) { return taken != 0; });
+    }
 
     static QImage Layer(const TRect& area, int cell) {
         QImage layer(area.Width() / cell + 1, area.Height() / cell + 1, QImage::Format_Alpha8);
@@ -122,7 +148,7 @@ private:
         const int left = inside.Left / Cell_;
         const size_t width = (inside.Right - 1) / Cell_ - left + 1;
         for (int row = inside.Top / Cell_; row <= (inside.Bottom - 1) / Cell_; ++row)
-            if (std::memchr(layer.constScanLine(row) + left, kOpaque, width))
+            if (AnyTaken(layer.constScanLine(row) + left, width))
                 return false;
         return true;
     }
@@ -203,6 +229,11 @@ double DistanceBetween(const QRectF& box, const QPolygonF& shape) {
             least = std::min(least, DistanceToSegment(corner, edge));
     }
     return least;
+}
+
+QRectF ToRectF(const TRect& box) {
+    return {static_cast<double>(box.Left), static_cast<double>(box.Top), static_cast<double>(box.Width()),
+            static_cast<double>(box.Height())};
 }
 
 double DistanceBetween(const QRectF& box, const QRectF& other) {
@@ -437,8 +468,10 @@ std::vector<Spot> EveryPlaceAlong(const RegionRing& ring, const QRectF& letters)
 
 /// The same places and more, a pixel apart: wherever a corner of the letters or the middle of a side stands on a pixel
 /// kGap to kReach pixels inside or outside the ring, at an angle of the arc or so near one that a point at that angle
-/// rounds to the pixel, as the arc of a short region may pass between the pixels.
-std::vector<Spot> EveryPixelAlong(const RegionRing& ring, const QRectF& letters) {
+/// rounds to the pixel, as the arc of a short region may pass between the pixels. Where `within` names parts of the
+/// ground, only the pixels in them count.
+std::vector<Spot> EveryPixelAlong(const RegionRing& ring, const QRectF& letters,
+                                  const std::vector<QRectF>& within = {}) {
     constexpr double kHalfDiagonal = std::numbers::sqrt2 / 2;
     const double radius = std::max(ring.Radius, 1.0);
     const double middle = ring.MiddleAngle();
@@ -456,6 +489,9 @@ std::vector<Spot> EveryPixelAlong(const RegionRing& ring, const QRectF& letters)
     const TRect around = reach.Bounds();
     for (int y = around.Top; y < around.Bottom; ++y)
         for (int x = around.Left; x < around.Right; ++x) {
+            if (!within.empty() &&
+                std::ranges::none_of(within, [&](const QRectF& part) { return part.contains(x, y); }))
+                continue;
             const QPointF way = QPointF(x, y) - ring.Center;
             const double distance = std::sqrt(QPointF::dotProduct(way, way));
             const double gap = std::abs(distance - radius) - halfThickness;
@@ -665,9 +701,142 @@ TRect LabelArea(const TMapBone& map) {
     return area.Grown(kFarthestStep + widest + kStep);
 }
 
+/// The moves that put a box where another stands: by their middles, or by their left or right ends, so that texts of
+/// different widths can take each other's place.
+std::array<TPoint, 3> MovesOnto(const TRect& box, const TRect& onto) {
+    return {onto.Center() - box.Center(), TPoint{onto.Left - box.Left, onto.Top - box.Top},
+            TPoint{onto.Right - box.Right, onto.Top - box.Top}};
+}
+
+/// Labels that were placed one after another may each stand where the other would stand by its own region: a label
+/// that stands nearer to a region of another name changes places with a label near it where it then stands no nearer,
+/// and the other no worse than before. Gives the places that labels left.
+std::vector<TRect> ExchangePlaces(const Refs<TGeneSeg>& labelled, RasterOccupancy& ground, const Nearness& nearness) {
+    constexpr int kMostRounds = 4;
+    constexpr double kNear = kReach; ///< Labels farther apart than this would leave their regions too far behind.
+    using Standing = Nearness::Standing;
+    std::vector<TRect> boxes;
+    std::vector<Standing> standings;
+    for (const TGeneSeg& region : labelled) {
+        boxes.push_back(TextBox(*region.NameLabel));
+        standings.push_back(nearness.StandingOf(region, LettersOf(*region.NameLabel)));
+    }
+    const auto standingAt = [&](size_t label, TPoint move) {
+        const TGeneSeg& region = labelled[label];
+        return nearness.StandingOf(region, LettersOf(*region.NameLabel).translated(move.X, move.Y));
+    };
+    // The moves that put `one` where `other` stands and `other` where `one` stands, if that does the good above.
+    const auto exchange = [&](size_t one, size_t other) -> std::optional<std::pair<TPoint, TPoint>> {
+        for (const TPoint oneMove : MovesOnto(boxes[one], boxes[other])) {
+            const TRect oneThere = boxes[one].Moved(oneMove);
+            if (!ground.IsFree(oneThere))
+                continue;
+            const Standing oneStanding = standingAt(one, oneMove);
+            if (oneStanding == Standing::Away)
+                continue;
+            for (const TPoint otherMove : MovesOnto(boxes[other], boxes[one])) {
+                const TRect otherThere = boxes[other].Moved(otherMove);
+                if (RectsIntersect(oneThere, otherThere) || !ground.IsFree(otherThere))
+                    continue;
+                const Standing otherStanding = standingAt(other, otherMove);
+                if (otherStanding > standings[other])
+                    continue;
+                standings[one] = oneStanding;
+                standings[other] = otherStanding;
+                return std::pair(oneMove, otherMove);
+            }
+        }
+        return std::nullopt;
+    };
+    std::vector<TRect> left;
+    for (int round = 0; round < kMostRounds; ++round) {
+        bool exchanged = false;
+        for (size_t one = 0; one < labelled.size(); ++one) {
+            if (standings[one] != Standing::Away)
+                continue;
+            for (size_t other = 0; other < labelled.size(); ++other) {
+                if (other == one || DistanceBetween(ToRectF(boxes[one]), ToRectF(boxes[other])) > kNear)
+                    continue;
+                ground.Release(boxes[one]);
+                ground.Release(boxes[other]);
+                const auto moves = exchange(one, other);
+                if (moves) {
+                    for (const auto& [label, move] : {std::pair(one, moves->first), std::pair(other, moves->second)}) {
+                        left.push_back(boxes[label]);
+                        labelled[label].get().NameLabel->Bounds.Move(move);
+                        boxes[label].Move(move);
+                    }
+                }
+                ground.Take(boxes[one]);
+                ground.Take(boxes[other]);
+                if (moves) {
+                    exchanged = true;
+                    break;
+                }
+            }
+        }
+        if (!exchanged)
+            break;
+    }
+    return left;
+}
+
+/// Where labels have left a place, a label that stands not plainly by its region may find a place there that is, or,
+/// if it stands nearer to a region of another name, one that is no nearer: it moves to the nearest, until none moves.
+void LookAgain(const Refs<TGeneSeg>& labelled, std::vector<TRect> left, RasterOccupancy& ground,
+               const Nearness& nearness) {
+    constexpr int kMostRounds = 4;
+    using Standing = Nearness::Standing;
+    for (int round = 0; round < kMostRounds && !left.empty(); ++round) {
+        std::vector<TRect> leftNow;
+        for (const TGeneSeg& region : labelled) {
+            const TRect box = TextBox(*region.NameLabel);
+            const QRectF letters = LettersOf(*region.NameLabel);
+            // The pixels on which a corner or the middle of a side of the letters stands when they cover a place left.
+            std::vector<QRectF> over;
+            over.reserve(left.size());
+            for (const TRect& place : left)
+                over.push_back(ToRectF(place).adjusted(-letters.width() - 1, -letters.height() - 1, letters.width() + 1,
+                                                       letters.height() + 1));
+            const RegionRing ring = region.Ring();
+            const QRectF reach = ToRectF(ring.Bounds().Grown(kReach + 1));
+            std::erase_if(over, [&](const QRectF& part) { return !part.intersects(reach); });
+            if (over.empty())
+                continue;
+            const Standing standing = nearness.StandingOf(region, letters);
+            if (standing == Standing::ByItsOwn)
+                continue;
+            ground.Release(box);
+            std::optional<TPoint> nearest;
+            double nearestWay = standing == Standing::Away ? INFINITY : -INFINITY;
+            for (const Spot& spot : EveryPixelAlong(ring, letters, over)) {
+                if (!ground.IsFree(box.Moved(spot.Move)))
+                    continue;
+                const QRectF there = letters.translated(spot.Move.X, spot.Move.Y);
+                const double way = nearness.DistanceToItsOwn(region, there);
+                const Standing thereStanding = nearness.StandingOf(region, there, way, Standing::Away);
+                if (thereStanding == Standing::ByItsOwn) {
+                    nearest = spot.Move;
+                    break;
+                }
+                if (thereStanding == Standing::NoNearer && way < nearestWay) {
+                    nearest = spot.Move;
+                    nearestWay = way;
+                }
+            }
+            if (nearest) {
+                region.NameLabel->Bounds.Move(*nearest);
+                leftNow.push_back(box);
+            }
+            ground.Take(TextBox(*region.NameLabel));
+        }
+        left = std::move(leftNow);
+    }
+}
+
 /// Leaves every label of a circular map that stands on free ground nearer to its region than to any of another name
-/// where it is, and moves the others to the nearest such place along their regions. The site labels and their
-/// connectors count only `amongSites`.
+/// where it is, and moves the others to the nearest such place along their regions. A label left nearer to a region of
+/// another name may then change places with one near it. The site labels and their connectors count only `amongSites`.
 void SettleRegionLabelsCircular(const TMapBone& map, bool amongSites) {
     const Refs<TGeneSeg> all = map.Regions();
     Refs<TGeneSeg> labelled = all;
@@ -697,6 +866,7 @@ void SettleRegionLabelsCircular(const TMapBone& map, bool amongSites) {
         region.NameLabel->Bounds.Move(MoveToFreeSpot(region, ground, nearness));
         ground.Take(TextBox(*region.NameLabel));
     }
+    LookAgain(labelled, ExchangePlaces(labelled, ground, nearness), ground, nearness);
 }
 
 } // namespace

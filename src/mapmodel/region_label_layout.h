@@ -11,7 +11,8 @@ void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map);
 
 /// Puts the region labels of a circular map in their standard places. Where one would then cover a label, a region,
 /// a title or the map's line, or stand at least as near to a region of another name as to its own, it goes instead to
-/// the nearest free place beside its own arc, inside or outside the ring, from the arc's middle towards its ends.
+/// the nearest free place beside its own arc, inside or outside the ring, from the arc's middle towards its ends. Two
+/// labels change places where one of them then stands by its own region and the other no worse.
 void ArrangeRegionLabelsCircular(TMapBone& map);
 
 /// On a circular map whose site labels are stacked: the region labels stay where they are, except those that cover a

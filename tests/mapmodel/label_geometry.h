@@ -263,7 +263,12 @@ inline std::optional<QRectF> FreePlaceByItsOwn(const TMapBone& map, const TGeneS
         if (std::ranges::any_of(texts, [&](const QRectF& text) { return text.intersects(apart); }) ||
             std::ranges::any_of(connectors, [&](const QLineF& connector) { return Strikes(connector, clear); }))
             return false;
-        return std::ranges::none_of(rings, [&](const QPolygonF& ring) { return DistanceTo(box, ring) < kClear; });
+        // The room is whole pixels around the letters, and a pixel counts as a ring's where its middle lies on the
+        // ring: a ring that passes a corner of the letters obliquely may take one a little farther than the room.
+        const QRectF pixelsAround = box.adjusted(-kClear + 0.5, -kClear + 0.5, kClear - 0.5, kClear - 0.5);
+        return std::ranges::none_of(rings, [&](const QPolygonF& ring) {
+            return DistanceTo(box, ring) < kClear || DistanceTo(pixelsAround, ring) == 0;
+        });
     };
     const auto isByItsOwn = [&](const QRectF& box) {
         const double own = DistanceTo(box, region, true);

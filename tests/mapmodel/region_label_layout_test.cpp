@@ -92,6 +92,12 @@ const std::vector<CrowdedCase>& CrowdedCases() {
                      Feature("misc_feature", 2846, 3041), Feature("RBS", 2907, 2919, 1),
                      Feature("misc_feature", 2632, 2638), Feature("exon", 2691, 2766, 1), Feature("tag", 2598, 2784)} +
              SitesFrom(2566, 5, 10)},
+        // Placed one after another, the labels leave the short misc_feature's none but places nearer to the exon.
+        // Where the polyA's label stands, it stands by its own, and the polyA's label stands no worse in its place.
+        {"LabelsThatTookEachOthersPlaces",
+         {Feature("ori", 1481, 1580, 1), Feature("misc_feature", 1549, 1585), Feature("exon", 1521, 1671),
+          Feature("RBS", 1342, 1357), Feature("misc_feature", 1737, 1996, 2), Feature("polyA", 1431, 1660),
+          Feature("promoter", 1721, 1735, 1)}},
     };
     return cases;
 }
