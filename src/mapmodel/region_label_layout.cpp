@@ -781,8 +781,9 @@ std::vector<TRect> ExchangePlaces(const Refs<TGeneSeg>& labelled, RasterOccupanc
     return left;
 }
 
-/// Where labels have left a place, a label that stands not plainly by its region may find a place there that is, or,
-/// if it stands nearer to a region of another name, one that is no nearer: it moves to the nearest, until none moves.
+/// Where labels have left a place, a label that stands not plainly by its region may find a place there that is, or
+/// one from which no region of another name is seen nearer, nearer to its own than where it stands: it moves to the
+/// nearest, until none moves.
 void LookAgain(const Refs<TGeneSeg>& labelled, std::vector<TRect> left, RasterOccupancy& ground,
                const Nearness& nearness) {
     constexpr int kMostRounds = 4;
@@ -808,7 +809,7 @@ void LookAgain(const Refs<TGeneSeg>& labelled, std::vector<TRect> left, RasterOc
                 continue;
             ground.Release(box);
             std::optional<TPoint> nearest;
-            double nearestWay = standing == Standing::Away ? INFINITY : -INFINITY;
+            double nearestWay = standing == Standing::Away ? INFINITY : nearness.DistanceToItsOwn(region, letters);
             for (const Spot& spot : EveryPixelAlong(ring, letters, over)) {
                 if (!ground.IsFree(box.Moved(spot.Move)))
                     continue;
