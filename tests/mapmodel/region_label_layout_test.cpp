@@ -17,6 +17,8 @@ namespace {
 
 using label_geometry::CoveringTexts;
 using label_geometry::LabelsAwayFromTheirRegions;
+using label_geometry::LabelsAwayWithAPlaceByTheirOwn;
+using label_geometry::LabelsFartherThanAPlaceByTheirOwn;
 using label_geometry::RegionLabelsOnSites;
 
 constexpr int kMapSize = 5000;
@@ -191,6 +193,27 @@ TEST_F(RegionLabelLayout, EveryChangeEndsAsLegibleAsAFreshMap) {
         ASSERT_TRUE(map.IsCircular());
         ExpectLegible(map, change.Name);
     }
+}
+
+TEST_F(RegionLabelLayout, ALabelFindsThePlaceThatLabelsChangingPlacesLeft) {
+    // Given a smaller diameter, labels change places; where one of them stood, the label of the RBS at 1124 then has a
+    // free place by its feature.
+    TMapBone& map = Window.NewMap(MapShape::Circular, kMapSize);
+    ImportSequenceFeatures(map,
+                           std::vector{Feature("exon", 891, 917, 2), Feature("RBS", 718, 941), Feature("ori", 827, 832),
+                                       Feature("polyA", 748, 996, 1), Feature("promoter", 675, 691, 1),
+                                       Feature("promoter", 1206, 1413, 1), Feature("misc_feature", 976, 1086),
+                                       Feature("RBS", 1124, 1154, 1), Feature("ori", 632, 656, 2)});
+    ArrangeSiteLabels(map);
+    Surface.UpdateLayout();
+    map.Bounds = TRect::At(map.Bounds.TopLeft(), 120, 120);
+    map.NeedsRelayout = true;
+    map.Layout();
+    PlaceTitleLabels(map);
+    Surface.UpdateLayout();
+
+    EXPECT_THAT(LabelsAwayWithAPlaceByTheirOwn(map), testing::IsEmpty());
+    EXPECT_THAT(LabelsFartherThanAPlaceByTheirOwn(map, 16), testing::IsEmpty());
 }
 
 TEST_F(RegionLabelLayout, RecalculatingOnALineStacksTheRegionLabelsAgain) {
