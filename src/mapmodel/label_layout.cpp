@@ -237,13 +237,19 @@ std::vector<TRect> OutsideRegionLabels(const TMapBone& map) {
     return labels;
 }
 
+/// Takes the region labels outside, which the site labels stack around, and gives them.
+std::vector<TRect> TakeOutsideRegionLabels(const TMapBone& map, Occupancy& taken) {
+    std::vector<TRect> labels = OutsideRegionLabels(map);
+    for (const TRect& label : labels)
+        taken.Take(WithinLimit(label));
+    return labels;
+}
+
 /// Stacks the site labels of a circle, quadrant by quadrant, around the region labels outside; where `detours`, also
 /// on past the places from which a connector would run through one of those.
 void StackSitesCircular(TMapBone& map, bool detours) {
     Occupancy taken;
-    const std::vector<TRect> regionLabels = OutsideRegionLabels(map);
-    for (const TRect& label : regionLabels)
-        taken.Take(WithinLimit(label));
+    const std::vector<TRect> regionLabels = TakeOutsideRegionLabels(map, taken);
 
     Refs<TMapSite> sites = SitesByFallingPosition(map);
     const auto stackQuadrant = [&](Quadrant quadrant, Occupancy::Direction direction, Side side) {
@@ -312,9 +318,7 @@ void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
         return;
     }
     // Like the others, the label stacks around the region labels outside.
-    const std::vector<TRect> regionLabels = OutsideRegionLabels(map);
-    for (const TRect& label : regionLabels)
-        taken.Take(WithinLimit(label));
+    const std::vector<TRect> regionLabels = TakeOutsideRegionLabels(map, taken);
     StackOutside(MapDisc(map, quadrant), site, stack, {});
     // In a crowd the first free place may lie beyond the labels of the sites further on, so that the connectors
     // cross, or the connector may run through a region label: then the site takes its turn in the stacking of them
