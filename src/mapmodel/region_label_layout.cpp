@@ -804,12 +804,13 @@ void LookAgain(const Refs<TGeneSeg>& labelled, std::vector<TRect> left, RasterOc
             std::erase_if(over, [&](const QRectF& part) { return !part.intersects(reach); });
             if (over.empty())
                 continue;
-            const Standing standing = nearness.StandingOf(region, letters);
+            const double wayHere = nearness.DistanceToItsOwn(region, letters);
+            const Standing standing = nearness.StandingOf(region, letters, wayHere, Standing::Away);
             if (standing == Standing::ByItsOwn)
                 continue;
             ground.Release(box);
             std::optional<TPoint> nearest;
-            double nearestWay = standing == Standing::Away ? INFINITY : nearness.DistanceToItsOwn(region, letters);
+            double nearestWay = standing == Standing::Away ? INFINITY : wayHere;
             for (const Spot& spot : EveryPixelAlong(ring, letters, over)) {
                 if (!ground.IsFree(box.Moved(spot.Move)))
                     continue;
