@@ -137,6 +137,14 @@ struct ChangeCase {
     std::function<void(TMapBone&, BareMapWindow&)> Change;
 };
 
+/// As Map Options gives a circle another diameter.
+void GiveDiameter(TMapBone& map, int diameter) {
+    map.Bounds = TRect::At(map.Bounds.TopLeft(), diameter, diameter);
+    map.NeedsRelayout = true;
+    map.Layout();
+    PlaceTitleLabels(map);
+}
+
 void Stretch(TMapBone& map, BareMapWindow& window, TPoint delta) {
     window.Surface.AddUndo(std::make_unique<TUndoPosition>(map, delta, kTopLeftHandle));
     ChangeTogether({map}, [&] { map.DragBy(delta, kTopLeftHandle); });
@@ -151,13 +159,7 @@ const ChangeCase kChanges[] = {
      [](TMapBone& map, BareMapWindow& window) {
          Stretch(map, window, {-60, -60});
      }},
-    {"GivenAnotherDiameter", MapShape::Circular,
-     [](TMapBone& map, BareMapWindow&) {
-         map.Bounds = TRect::At(map.Bounds.TopLeft(), 160, 160);
-         map.NeedsRelayout = true;
-         map.Layout();
-         PlaceTitleLabels(map);
-     }},
+    {"GivenAnotherDiameter", MapShape::Circular, [](TMapBone& map, BareMapWindow&) { GiveDiameter(map, 160); }},
     {"TurnedCircular", MapShape::Linear, [](TMapBone& map, BareMapWindow&) { ToggleMapShape(map); }},
     {"Dragged", MapShape::Circular,
      [](TMapBone& map, BareMapWindow& window) {
@@ -206,10 +208,7 @@ TEST_F(RegionLabelLayout, ALabelFindsThePlaceThatLabelsChangingPlacesLeft) {
                                        Feature("RBS", 1124, 1154, 1), Feature("ori", 632, 656, 2)});
     ArrangeSiteLabels(map);
     Surface.UpdateLayout();
-    map.Bounds = TRect::At(map.Bounds.TopLeft(), 120, 120);
-    map.NeedsRelayout = true;
-    map.Layout();
-    PlaceTitleLabels(map);
+    GiveDiameter(map, 120);
     Surface.UpdateLayout();
 
     EXPECT_THAT(LabelsAwayWithAPlaceByTheirOwn(map), testing::IsEmpty());
