@@ -55,6 +55,13 @@ public:
         }
     }
 
+    /// The first place past `passed`, an earlier place of the same label, at which it covers no other.
+    TRect FindPlacePast(const TRect& label, const TRect& passed) {
+        const int past =
+            Direction_ == Occupancy::kDown ? Core(passed).Bottom - label.Top : Core(passed).Top - Core(label).Bottom;
+        return FindPlace(label.Moved({0, past}));
+    }
+
     /// Keeps later labels off this one, and off the `path` pixels behind it along which its connector runs.
     void Take(const TRect& label, int path = 0) {
         Taken_.Take(UnionRect(Core(label), Core(label).Moved({0, -Direction_ * path})));
@@ -192,9 +199,11 @@ bool ConnectorStrikes(TMapSite& site, const TRect& place, const std::vector<TRec
 }
 
 /// Stacks the site's label outside the map, on past the places from which its connector would run through one of the
-/// region labels outside the circle, which have no other place beside their regions.
+/// region labels outside the circle, which have no other place beside their regions. Where none of the next few places
+/// clears them, as where a region label stands across the way out from the tick, none farther out does: the label then
+/// takes the first place rather than one far from its map.
 void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const std::vector<TRect>& regionLabels) {
-    constexpr int kMostDetours = 40;
+    constexpr int kMostDetours = 8;
     if (disc.RimCovers(site.Bounds))
         disc.SendHome(site);
     TRect place = stack.FindPlace(site.Bounds);
@@ -202,10 +211,11 @@ void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const 
         disc.SendHome(site);
         place = stack.FindPlace(site.Bounds);
     }
-    for (int detour = 0; detour < kMostDetours && ConnectorStrikes(site, place, regionLabels); ++detour) {
-        stack.Take(place);
-        place = stack.FindPlace(site.Bounds);
-    }
+    TRect detour = place;
+    for (int tries = 0; tries < kMostDetours && ConnectorStrikes(site, detour, regionLabels); ++tries)
+        detour = stack.FindPlacePast(site.Bounds, detour);
+    if (!ConnectorStrikes(site, detour, regionLabels))
+        place = detour;
     stack.Take(place, std::abs(place.Top - site.Bounds.Top));
     site.Bounds = place;
 }

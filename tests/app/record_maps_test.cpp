@@ -11,11 +11,13 @@ namespace korvitan {
 namespace {
 
 using label_geometry::CoveringTexts;
+using label_geometry::kAdrift;
 using label_geometry::LabelsAwayFromTheirRegions;
 using label_geometry::LabelsAwayWithAPlaceByTheirOwn;
 using label_geometry::LabelsFartherThanAPlaceByTheirOwn;
 using label_geometry::RegionLabelsOnSites;
 using label_geometry::RoomyLabelsAway;
+using label_geometry::SiteLabelsAdrift;
 
 /// The example, and the records that KORVITAN_MAPPED_RECORDS names, separated by colons.
 std::vector<QString> RecordPaths() {
@@ -62,8 +64,8 @@ protected:
         });
     }
 
-    /// No label text on another, none of a region on a site's label or connector, and every region label by its own
-    /// feature: on a circle, wherever there is room for it there.
+    /// No label text on another, none of a region on a site's label or connector, every region label by its own
+    /// feature (on a circle, wherever there is room for it there), and every site label by its map.
     static void ExpectLegible(const TMapBone& map, const std::string& which) {
         if (map.IsCircular()) {
             EXPECT_THAT(RoomyLabelsAway(map, kRoomForALabel), testing::IsEmpty()) << which;
@@ -73,6 +75,7 @@ protected:
             EXPECT_THAT(LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << which;
         EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
         EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
+        EXPECT_THAT(SiteLabelsAdrift(map, kAdrift), testing::IsEmpty()) << which;
     }
 
     void ScreenLength(int length) {

@@ -1,5 +1,5 @@
 // What a reader sees of the labels of a map, measured on its geometry: which label stands by which region, which texts
-// cover each other, and which region labels a site's connector strikes through.
+// cover each other, which region labels a site's connector strikes through, and which site labels stand far out.
 #pragma once
 
 #include "mapmodel/objects/gene_label.h"
@@ -373,6 +373,53 @@ inline std::vector<std::string> RegionLabelsOnSites(const TMapBone& map) {
         }
     }
     return struck;
+}
+
+/// How far a site's label stands past everything between it and its tick: the empty stretch from its edge that faces
+/// the tick to the nearest label of its own stack (a quarter of a circle, or the whole of a line), to the nearest other
+/// text or region within its width, or to the tick itself.
+inline double EmptyStretchBefore(const TMapSite& site, const TMapBone& map) {
+    const QRectF text = TextOf(site);
+    const double tick = site.TickStart.Y;
+    const bool below = text.top() > tick;
+    double nearest = below ? text.top() - tick : tick - text.bottom();
+    const auto passBy = [&](const QRectF& box, bool anywhereAcross) {
+        if (box.isEmpty() || (!anywhereAcross && (box.right() <= text.left() || box.left() >= text.right())))
+            return;
+        const double gap = below ? text.top() - box.bottom() : box.top() - text.bottom();
+        if (gap >= 0)
+            nearest = std::min(nearest, gap);
+    };
+    for (const TMapSite& other : map.Sites())
+        if (&other != &site)
+            passBy(TextOf(other), !map.IsCircular() || other.MapQuadrant() == site.MapQuadrant());
+    for (const TMapLabel* title : {map.NameLabel.data(), map.SizeLabel.data()})
+        if (title && !title->Caption.empty())
+            passBy(TextOf(*title), false);
+    const QRectF way = below ? QRectF(text.left(), tick, text.width(), text.top() - tick)
+                             : QRectF(text.left(), text.bottom(), text.width(), tick - text.bottom());
+    for (const TGeneSeg& region : map.Regions()) {
+        if (region.NameLabel && !region.RegionName.empty())
+            passBy(TextOf(*region.NameLabel), false);
+        for (const QPolygonF& shape : ShapesOf(region, map.IsCircular()))
+            if (shape.boundingRect().intersects(way))
+                passBy(shape.intersected(QPolygonF(way)).boundingRect(), false);
+    }
+    return std::max(nearest, 0.0);
+}
+
+/// Farther than this past everything between it and its tick, a site label has left its map. The labels of a circle
+/// begin past the rings of their quarter of it, which a record with many lanes of joined features puts some 200 px out.
+constexpr double kAdrift = 300;
+
+/// The site labels that stand more than `reach` pixels past everything between them and their ticks, as "name, N px":
+/// stacked so far out that a reader sees an empty stretch with nothing in it but a line.
+inline std::vector<std::string> SiteLabelsAdrift(const TMapBone& map, double reach) {
+    std::vector<std::string> adrift;
+    for (const TMapSite& site : map.Sites())
+        if (const double stretch = EmptyStretchBefore(site, map); stretch > reach)
+            adrift.push_back(site.LabelText() + ", " + std::to_string(std::lround(stretch)) + " px");
+    return adrift;
 }
 
 } // namespace korvitan::label_geometry

@@ -16,10 +16,12 @@ namespace korvitan {
 namespace {
 
 using label_geometry::CoveringTexts;
+using label_geometry::kAdrift;
 using label_geometry::LabelsAwayFromTheirRegions;
 using label_geometry::LabelsAwayWithAPlaceByTheirOwn;
 using label_geometry::LabelsFartherThanAPlaceByTheirOwn;
 using label_geometry::RegionLabelsOnSites;
+using label_geometry::SiteLabelsAdrift;
 
 constexpr int kMapSize = 5000;
 
@@ -128,6 +130,28 @@ TEST_F(RegionLabelLayout, SitesStackedAcrossARegionLabelThatStandsOutsideLeaveIt
     Surface.UpdateLayout();
 
     ExpectLegible(map, "sites across the gene's label");
+}
+
+TEST_F(RegionLabelLayout, SiteLabelsAmongTheLanesOfShortFeaturesStayByTheirMap) {
+    // The labels of short features in three lanes stand between the rings and beyond them, where the sites among those
+    // features go; in each quarter of the map.
+    for (const int from : {300, 1500, 2700, 4300}) {
+        BareMapWindow window;
+        TMapBone& map = window.NewMap(MapShape::Circular, kMapSize);
+        std::vector<SequenceFeature> features = SitesFrom(from - 20, 12, 15);
+        for (int lane = 1; lane <= 3; ++lane)
+            for (int exon = 0; exon < 4; ++exon)
+                features.push_back(
+                    Feature(std::to_string(10 * lane + exon), from + 40 * exon, from + 40 * exon + 20, lane));
+        ImportSequenceFeatures(map, features);
+        ArrangeSiteLabels(map);
+        window.Surface.UpdateLayout();
+
+        const std::string which = "features from " + std::to_string(from);
+        EXPECT_THAT(SiteLabelsAdrift(map, kAdrift), testing::IsEmpty()) << which;
+        EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
+        EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
+    }
 }
 
 /// What the user does to a map whose labels are in place: each ends as legible as a fresh map.
