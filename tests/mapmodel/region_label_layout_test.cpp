@@ -53,6 +53,7 @@ protected:
         EXPECT_THAT(LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << which;
         EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
         EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
+        EXPECT_THAT(SiteLabelsAdrift(map, kAdrift), testing::IsEmpty()) << which;
     }
 };
 
@@ -147,6 +148,7 @@ TEST_F(RegionLabelLayout, SiteLabelsAmongTheLanesOfShortFeaturesStayByTheirMap) 
         ArrangeSiteLabels(map);
         window.Surface.UpdateLayout();
 
+        // Labels of features this short and this close cannot all stand by their own: only the texts are measured.
         const std::string which = "features from " + std::to_string(from);
         EXPECT_THAT(SiteLabelsAdrift(map, kAdrift), testing::IsEmpty()) << which;
         EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
