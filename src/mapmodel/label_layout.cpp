@@ -212,9 +212,12 @@ void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const 
         place = stack.FindPlace(site.Bounds);
     }
     TRect detour = place;
-    for (int tries = 0; tries < kMostDetours && ConnectorStrikes(site, detour, regionLabels); ++tries)
+    bool strikes = ConnectorStrikes(site, detour, regionLabels);
+    for (int tries = 0; strikes && tries < kMostDetours; ++tries) {
         detour = stack.FindPlacePast(site.Bounds, detour);
-    if (!ConnectorStrikes(site, detour, regionLabels))
+        strikes = ConnectorStrikes(site, detour, regionLabels);
+    }
+    if (!strikes)
         place = detour;
     stack.Take(place, std::abs(place.Top - site.Bounds.Top));
     site.Bounds = place;
