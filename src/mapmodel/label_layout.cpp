@@ -99,9 +99,7 @@ int StaircaseTop(const TMapSite& site, const TMapSite& neighbour, int lineTop) {
 /// Whether one of the region's bases lies in that quarter of its map.
 bool Enters(const TGeneSeg& region, Quadrant quadrant) {
     const double quarter = region.MapSize / 4.0;
-    const double fromMiddle =
-        std::abs(std::remainder(region.Middle() - (static_cast<int>(quadrant) + 0.5) * quarter, region.MapSize));
-    return fromMiddle <= (region.Distance() + quarter) / 2;
+    return region.Meets((static_cast<int>(quadrant) + 0.5) * quarter, quarter);
 }
 
 /// The circle of a map out to the outermost region of one quadrant, which that quadrant's site labels stay outside of.

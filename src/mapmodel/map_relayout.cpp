@@ -11,7 +11,6 @@
 #include "sequence/feature_table.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace korvitan {
@@ -58,12 +57,6 @@ void SlideRegion(TGeneSeg& region, const TMapBone& map) {
         region.NameLabel->Bounds.Move(region.Bounds.Center() - middleBefore);
 }
 
-/// Whether two regions of a map cover a base in common.
-bool Overlap(const TGeneSeg& one, const TGeneSeg& other) {
-    const double apart = std::abs(std::remainder(one.Middle() - other.Middle(), one.MapSize));
-    return apart <= (one.Distance() + other.Distance()) / 2;
-}
-
 /// Regions in the rows of a line that was read from a document no longer know the lanes that they had on a circle.
 /// Each row of them, from the top, moves in to the innermost lane, the map's own first, where none of its regions
 /// covers the bases of a region there: the segments of a joined feature, which share a row, share a lane, and regions
@@ -77,7 +70,8 @@ void LanesFromRows(TMapBone& map) {
     for (const auto& [offset, regions] : rows) {
         auto lane = std::ranges::find_if(lanes, [&](const Refs<TGeneSeg>& taken) {
             return std::ranges::none_of(regions, [&](const TGeneSeg& region) {
-                return std::ranges::any_of(taken, [&](const TGeneSeg& other) { return Overlap(region, other); });
+                return std::ranges::any_of(
+                    taken, [&](const TGeneSeg& other) { return region.Meets(other.Middle(), other.Distance()); });
             });
         });
         if (lane == lanes.end())

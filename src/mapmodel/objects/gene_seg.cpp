@@ -249,6 +249,10 @@ double TGeneSeg::Middle() const {
     return middle > MapSize ? middle - MapSize : middle;
 }
 
+bool TGeneSeg::Meets(double middle, double length) const {
+    return std::abs(std::remainder(Middle() - middle, MapSize)) <= (Distance() + length) / 2;
+}
+
 void TGeneSeg::Rename(std::string_view name) {
     RegionName = FitStoredText(name, kMaxName);
     if (NameLabel)

@@ -91,6 +91,10 @@ public:
     /// The position half way along the bases that the region covers.
     double Middle() const;
 
+    /// Whether one of its bases lies in the stretch of `length` base pairs around `middle`, reckoned whichever way
+    /// round the map is shorter.
+    bool Meets(double middle, double length) const;
+
     /// How many bases it covers, both ends included.
     int Length() const { return Round(Distance() + 1); }
 
