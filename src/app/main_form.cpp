@@ -57,6 +57,8 @@ TMainForm::TMainForm() : MdiArea_(new QMdiArea) {
     setCentralWidget(Tools_->DockAround(*MdiArea_));
     BuildStatusBar();
 
+    // Closing a window goes back to the one that was active before it, not to the next one made.
+    MdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // The area reports none while a dialog is in front, which is no change of the active child.
     connect(MdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (window)

@@ -57,9 +57,14 @@ TEST_F(MainForm, EnablingFollowsTheActiveWindowAndItsMap) {
     EXPECT_TRUE(Enabled("ComplementSequence1"));
 }
 
-TEST_F(MainForm, ClosingAWindowHandsOverToTheNextAndLeavesNoCurrentMapBehind) {
+TEST_F(MainForm, ClosingAWindowHandsOverToTheOneActiveBeforeAndLeavesNoCurrentMapBehind) {
     const TMapBone* first = &NewMap();
-    OpenExample();
+    const TMapBone* second = &OpenExample();
+    OpenExample(MapShape::Linear);
+    Run("FileCloseItem");
+    EXPECT_EQ(Context().CurrentMap, second);
+    EXPECT_EQ(&Map(), &MapWindow().DrawSurface().Objects<TMapBone>().front().get());
+
     Run("FileCloseItem");
     EXPECT_EQ(Context().CurrentMap, first);
 
