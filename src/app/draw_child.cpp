@@ -5,6 +5,7 @@
 #include "app/fragment_selection.h"
 #include "app/main_form.h"
 #include "app/sequence_pane.h"
+#include "drawing/surface/document_file.h"
 #include "drawing/surface/draw_surface.h"
 #include "mapmodel/map_document.h"
 #include "mapmodel/map_factory.h"
@@ -101,6 +102,12 @@ void TDrawChild::FormActivate() {
         Context().CurrentMap = nullptr;
     else
         MakeCurrent(maps.front());
+}
+
+bool TDrawChild::FormCloseQuery() {
+    if (DrawSurface_->Modified)
+        MainForm().Activate(*this);
+    return CloseQuery(*DrawSurface_, this);
 }
 
 void TDrawChild::ShowMaps() {

@@ -12,7 +12,8 @@ namespace korvitan {
 class SequencePane;
 class TMemoObject;
 
-/// The window of one map document: its drawing and, on demand, the sequence pane above it. It closes without asking.
+/// The window of one map document: its drawing and, on demand, the sequence pane above it. Closing it asks first
+/// whether to save a changed document.
 class TDrawChild : public ChildWindow, public MapHost {
     Q_OBJECT
 
@@ -41,6 +42,7 @@ public:
     void ShowMaps();
 
 protected:
+    bool FormCloseQuery() override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:

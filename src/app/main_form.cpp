@@ -297,9 +297,9 @@ bool TMainForm::event(QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    // The text windows are asked before any map window goes, so that a Cancel loses nothing.
+    // Each window asks whether to save its changes; a Cancel keeps it and every window after it.
     for (ChildWindow& child : Children()) {
-        if (dynamic_cast<TTextMapForm*>(&child) && !child.close()) {
+        if (!child.close()) {
             event->ignore();
             return;
         }

@@ -169,6 +169,34 @@ TEST_F(Documents, AChangedTextClosesOnYesOnlyWhenItWasSaved) {
     EXPECT_EQ(ReadFile("kept.txt"), "ACGT");
 }
 
+TEST_F(Documents, AChangedMapAsksBeforeItsWindowOrTheProgramClosesAndAnUnchangedOneDoesNot) {
+    OpenExample();
+    User.Answers = {Answer::Cancel, Answer::Yes};
+    Run("FileCloseItem");
+    EXPECT_THAT(User.Messages, ElementsAre("Would you like to save changes to test.seq.tmp"));
+    RunWithFile("FileCloseItem", "kept");
+    EXPECT_THAT(Form->Children(), IsEmpty());
+
+    RunWithFile("FileOpenItem", "kept.kvx");
+    EXPECT_EQ(Map().MapSize, 4923);
+    Run("FileCloseItem");
+    EXPECT_EQ(User.Messages.size(), 2) << "asked of an unchanged document";
+
+    RunWithFile("FileOpenItem", "kept.kvx");
+    Run("ReCalcLabelPositions1");
+    Run("NewText1");
+    User.Answers = {Answer::Cancel, Answer::No};
+    Run("FileExitItem");
+    EXPECT_EQ(User.Messages.back(), "Would you like to save changes to " + Folder.filePath("kept.kvx"));
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->Children().size(), 2u);
+    EXPECT_EQ(Form->ActiveMapWindow()->windowTitle(), Folder.filePath("kept.kvx"));
+
+    Run("FileExitItem");
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_THAT(Form->Children(), IsEmpty());
+}
+
 TEST_F(Documents, ALongLineRunsOnAndAFileTooLargeToShowIsRefused) {
     WriteFile("short.txt", "ACGT\nTTGA\n");
     WriteFile("long.txt", QByteArray(100'000, 'A') + "\n");

@@ -61,6 +61,7 @@ TEST_F(MainForm, ClosingAWindowHandsOverToTheOneActiveBeforeAndLeavesNoCurrentMa
     const TMapBone* first = &NewMap();
     const TMapBone* second = &OpenExample();
     OpenExample(MapShape::Linear);
+    User.Answers = {Answer::No, Answer::No, Answer::No};
     Run("FileCloseItem");
     EXPECT_EQ(Context().CurrentMap, second);
     EXPECT_EQ(&Map(), &MapWindow().DrawSurface().Objects<TMapBone>().front().get());
@@ -71,7 +72,8 @@ TEST_F(MainForm, ClosingAWindowHandsOverToTheOneActiveBeforeAndLeavesNoCurrentMa
     Run("FileCloseItem");
     EXPECT_EQ(Context().CurrentMap, nullptr);
     EXPECT_FALSE(Enabled("FileCloseItem"));
-    EXPECT_THAT(User.Messages, IsEmpty());
+    const char* const question = "Would you like to save changes to test.seq.tmp";
+    EXPECT_THAT(User.Messages, ElementsAre(question, question, "Would you like to save changes to NONAME1.tmp"));
 }
 
 TEST_F(MainForm, AWindowWithoutAMapDoesNotReachIntoAnother) {

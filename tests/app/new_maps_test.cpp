@@ -182,6 +182,7 @@ TEST_F(NewMaps, AMapThatWouldReachBeyondWhatADocumentHoldsIsRefused) {
         ASSERT_EQ(User.Messages.size(), 1) << step.Fault;
         EXPECT_TRUE(User.Messages[0].contains("beyond")) << User.Messages[0].toStdString();
         EXPECT_NO_THROW(SaveToStream(Surface())) << step.Fault;
+        User.Answers.push_back(Answer::No);
         Run("FileCloseItem");
     }
 }

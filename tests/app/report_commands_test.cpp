@@ -65,6 +65,7 @@ TEST_F(Reports, ASequenceViewComplementsItsOwnSequenceAfterItsMapIsGone) {
     OpenSequence("AAACCCGT");
     Run("ShowSequence1");
     TTextMapForm& view = TextWindow();
+    User.Answers = {Answer::No};
     Form->MapWindows().front().get().close();
     OpenExample();
     Form->Activate(view);
