@@ -171,16 +171,19 @@ TEST_F(Documents, AChangedTextClosesOnYesOnlyWhenItWasSaved) {
 
 TEST_F(Documents, AChangedMapAsksBeforeItsWindowOrTheProgramClosesAndAnUnchangedOneDoesNot) {
     OpenExample();
-    User.Answers = {Answer::Cancel, Answer::Yes};
+    User.Answers = {Answer::Cancel, Answer::Yes, Answer::Yes};
     Run("FileCloseItem");
     EXPECT_THAT(User.Messages, ElementsAre("Would you like to save changes to test.seq.tmp"));
+    RunWithFile("FileCloseItem", "no/such/folder/kept");
+    EXPECT_EQ(Form->Children().size(), 1u) << "closed although the save failed";
     RunWithFile("FileCloseItem", "kept");
     EXPECT_THAT(Form->Children(), IsEmpty());
 
     RunWithFile("FileOpenItem", "kept.kvx");
     EXPECT_EQ(Map().MapSize, 4923);
+    const qsizetype asked = User.Messages.size();
     Run("FileCloseItem");
-    EXPECT_EQ(User.Messages.size(), 2) << "asked of an unchanged document";
+    EXPECT_EQ(User.Messages.size(), asked) << "asked of an unchanged document";
 
     RunWithFile("FileOpenItem", "kept.kvx");
     Run("ReCalcLabelPositions1");
