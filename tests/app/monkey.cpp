@@ -211,11 +211,12 @@ bool Monkey::Execute(QDialog& dialog) {
 void Monkey::Inform(const QString& /*text*/) {}
 
 void Monkey::ShowError(const QString& text) {
-    // Input out of range, a command with nothing to act on, a file of the wrong kind, or one damaged by being edited as
-    // a text.
+    // Input out of range, a command with nothing to act on, features pasted where the map is too short for them, a file
+    // of the wrong kind, or one damaged by being edited as a text.
     static const QRegularExpression kExpected(
-        "is not a valid|Cannot open file|icon|nothing to|is empty|too large|Invalid stream format|Class .* not found|"
-        "Property does not exist|Invalid property value|Stream read error|image is not valid|Metafile is not valid");
+        "is not a valid|Cannot open file|icon|nothing to|is empty|too large|do not fit|Invalid stream format|"
+        "Class .* not found|Property does not exist|Invalid property value|Stream read error|image is not valid|"
+        "Metafile is not valid");
     EXPECT_TRUE(text.contains(kExpected)) << text.toStdString();
 }
 
