@@ -72,6 +72,30 @@ void OpenTranscripts(benchmark::State& state, MapShape shape) {
 BENCHMARK_CAPTURE(OpenTranscripts, , MapShape::Linear)->Name("OpenTranscripts")->Arg(40'000);
 BENCHMARK_CAPTURE(OpenTranscripts, , MapShape::Circular)->Name("OpenTranscriptsCircular")->Arg(40'000);
 
+/// Map Options giving that circle a large diameter, which places its parts afresh: its region labels weigh free ground
+/// pixel by pixel.
+void ResizeTranscriptsCircular(benchmark::State& state) {
+    constexpr int kTranscripts = 30;
+    const DefaultContext context;
+    const std::string text = TranscriptRecord(40'000, kTranscripts);
+    std::istringstream file(text);
+    std::istringstream fileAgain(text);
+    const SequenceEntry entry = ReadSequenceFile(file, "random.seq");
+    BareMapWindow window;
+    TMapBone& map = window.NewMapOf(MapShape::Circular, entry.Sequence);
+    ImportSequenceFeatures(map, ReadFeatureTable(fileAgain, entry.Format, map.MapSize));
+    RunSiteSearch(map);
+    ShowEnzymeSites(map, true);
+    int diameter = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto iteration : state) {
+        diameter ^= 2; // Another size each time.
+        map.Bounds = TRect::At(map.Bounds.TopLeft(), diameter, diameter);
+        map.NeedsRelayout = true;
+        map.Layout();
+    }
+}
+BENCHMARK(ResizeTranscriptsCircular)->Arg(1'600);
+
 /// Replacing and stacking the sites of a map.
 void ShowSites(benchmark::State& state, MapShape shape) {
     const DefaultContext context;

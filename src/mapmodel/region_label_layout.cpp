@@ -104,7 +104,9 @@ public:
     bool IsFree(const TRect& text) const { return IsFreeIn(Texts_, text) && IsFreeIn(Lines_, LinesClearOf(text)); }
 
 private:
-    static constexpr int kMostCells = 2048;
+    /// Up to so many pixels along a side, a cell is a pixel: the labels of a circle up to some 3,000 px across find
+    /// places as narrow as those of a small one. Each layer then takes up to 16 MB while the labels are placed.
+    static constexpr int kMostCells = 4096;
     /// A cell of the texts counts the texts that take it, up to so many; one that so many take stays taken.
     static constexpr uchar kMostTakers = 255;
 

@@ -241,6 +241,23 @@ TEST_F(RegionLabelLayout, ALabelFindsThePlaceThatLabelsChangingPlacesLeft) {
     EXPECT_THAT(LabelsFartherThanAPlaceByTheirOwn(map, 16), testing::IsEmpty());
 }
 
+TEST_F(RegionLabelLayout, OnALargeCircleALabelTakesAFreePlaceAsNarrowAsOnASmallOne) {
+    // On a circle of 1,600 px the free ground is weighed to the pixel, as on a small one: the label of the ori at 7896
+    // has a free place by its feature only where the ground is weighed so finely.
+    TMapBone& map = Window.NewMap(MapShape::Circular, 40'000);
+    GiveDiameter(map, 1600);
+    ImportSequenceFeatures(map, std::vector{Feature("exon", 7684, 7897), Feature("CDS", 7649, 7845, 2),
+                                            Feature("ori", 7896, 7948, 1), Feature("ori", 7878, 7904),
+                                            Feature("CDS", 7975, 8178, 1)} +
+                                    SitesFrom(7946, 20, 6));
+    ArrangeSiteLabels(map);
+    Surface.UpdateLayout();
+
+    ExpectLegible(map, "a large circle");
+    EXPECT_THAT(LabelsAwayWithAPlaceByTheirOwn(map), testing::IsEmpty());
+    EXPECT_THAT(LabelsFartherThanAPlaceByTheirOwn(map, 16), testing::IsEmpty());
+}
+
 TEST_F(RegionLabelLayout, RecalculatingOnALineStacksTheRegionLabelsAgain) {
     TMapBone& map = Window.NewMap(MapShape::Linear, kMapSize);
     ImportSequenceFeatures(map, CrowdedCases()[0].Features);
