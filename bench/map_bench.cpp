@@ -43,18 +43,24 @@ void Paint(TDrawSurface& surface) {
     surface.render(&screen);
 }
 
-/// From the text of a file to the first picture of its map, with features and unique cutters.
+/// The map of the text of a file, with its features and unique cutters.
+TMapBone& MapOfRecord(BareMapWindow& window, const std::string& text, MapShape shape) {
+    std::istringstream file(text);
+    std::istringstream fileAgain(text);
+    const SequenceEntry entry = ReadSequenceFile(file, "random.seq");
+    TMapBone& map = window.NewMapOf(shape, entry.Sequence);
+    ImportSequenceFeatures(map, ReadFeatureTable(fileAgain, entry.Format, map.MapSize));
+    RunSiteSearch(map);
+    ShowEnzymeSites(map, true);
+    return map;
+}
+
+/// From the text of a file to the first picture of its map.
 void OpenRecord(benchmark::State& state, const std::string& text, MapShape shape) {
     const DefaultContext context;
     for ([[maybe_unused]] auto iteration : state) {
-        std::istringstream file(text);
-        std::istringstream fileAgain(text);
-        const SequenceEntry entry = ReadSequenceFile(file, "random.seq");
         BareMapWindow window;
-        TMapBone& map = window.NewMapOf(shape, entry.Sequence);
-        ImportSequenceFeatures(map, ReadFeatureTable(fileAgain, entry.Format, map.MapSize));
-        RunSiteSearch(map);
-        ShowEnzymeSites(map, true);
+        MapOfRecord(window, text, shape);
         Paint(window.Surface);
     }
 }
@@ -64,9 +70,10 @@ void OpenSequence(benchmark::State& state) {
 }
 BENCHMARK(OpenSequence)->Arg(5'000)->Arg(kMaxSequenceLength);
 
+constexpr int kTranscripts = 30;
+
 /// A record with 30 joined features, drawn as a line (their rows) or as a circle (their lanes and labels round it).
 void OpenTranscripts(benchmark::State& state, MapShape shape) {
-    constexpr int kTranscripts = 30;
     OpenRecord(state, TranscriptRecord(static_cast<int>(state.range(0)), kTranscripts), shape);
 }
 BENCHMARK_CAPTURE(OpenTranscripts, , MapShape::Linear)->Name("OpenTranscripts")->Arg(40'000);
@@ -75,17 +82,9 @@ BENCHMARK_CAPTURE(OpenTranscripts, , MapShape::Circular)->Name("OpenTranscriptsC
 /// Map Options giving that circle a large diameter, which places its parts afresh: its region labels weigh free ground
 /// pixel by pixel.
 void ResizeTranscriptsCircular(benchmark::State& state) {
-    constexpr int kTranscripts = 30;
     const DefaultContext context;
-    const std::string text = TranscriptRecord(40'000, kTranscripts);
-    std::istringstream file(text);
-    std::istringstream fileAgain(text);
-    const SequenceEntry entry = ReadSequenceFile(file, "random.seq");
     BareMapWindow window;
-    TMapBone& map = window.NewMapOf(MapShape::Circular, entry.Sequence);
-    ImportSequenceFeatures(map, ReadFeatureTable(fileAgain, entry.Format, map.MapSize));
-    RunSiteSearch(map);
-    ShowEnzymeSites(map, true);
+    TMapBone& map = MapOfRecord(window, TranscriptRecord(40'000, kTranscripts), MapShape::Circular);
     int diameter = static_cast<int>(state.range(0));
     for ([[maybe_unused]] auto iteration : state) {
         diameter ^= 2; // Another size each time.
