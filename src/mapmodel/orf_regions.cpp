@@ -1,12 +1,21 @@
 #include "mapmodel/orf_regions.h"
 
 #include "drawing/surface/draw_surface.h"
+#include "mapmodel/label_layout.h"
 #include "mapmodel/objects/gene_label.h"
+#include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
+#include "mapmodel/objects/map_site.h"
 #include "mapmodel/region_label_layout.h"
+#include "mapmodel/region_rows.h"
 #include "mapmodel/regions.h"
 
+#include <QPolygonF>
+#include <QRectF>
+
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace korvitan {
 namespace {
@@ -18,7 +27,7 @@ int LaneOf(int frame) {
     return frame > 0 ? frame : kCodonLength + std::abs(frame);
 }
 
-void AddOrfRegion(TMapBone& map, const Orf& orf) {
+TGeneSeg& AddOrfRegion(TMapBone& map, const Orf& orf) {
     const RegionDirection direction = orf.Frame > 0 ? RegionDirection::Clockwise : RegionDirection::CounterClockwise;
     const std::string name = "ORF " + std::to_string(orf.Frame) + "-" + std::to_string(orf.Number);
     TGeneSeg& region = AddRegion(map, name, {orf.StartPos, orf.EndPos, direction});
@@ -27,13 +36,47 @@ void AddOrfRegion(TMapBone& map, const Orf& orf) {
     region.ArrowAtEnd = Arrowhead::AtEnd;
     region.Offset = (region.NameLabel->LabelFont.Size + kLaneSpacing) * LaneOf(orf.Frame);
     PlaceRegionAmongOthers(region, map);
+    return region;
+}
+
+/// The boxes of the site labels' texts and of the region labels.
+std::vector<TRect> LabelBoxes(const TMapBone& map) {
+    std::vector<TRect> boxes;
+    for (const TMapSite& site : map.Sites())
+        boxes.push_back(site.TextArea());
+    for (const TGeneSeg& region : map.Regions())
+        if (region.NameLabel)
+            boxes.push_back(region.NameLabel->Bounds);
+    return boxes;
+}
+
+/// Whether the ring of the region runs through one of the boxes.
+bool RingRunsThrough(const TGeneSeg& region, const std::vector<TRect>& boxes) {
+    const RegionRing ring = region.Ring();
+    const TRect reach = ring.Bounds();
+    const QPolygonF outline = ring.Outline();
+    return std::ranges::any_of(boxes, [&](const TRect& box) {
+        return RectsIntersect(reach, box) &&
+               outline.intersects(QPolygonF(QRectF(box.Left, box.Top, box.Width(), box.Height())));
+    });
 }
 
 } // namespace
 
 void AddOrfRegions(TMapBone& map, std::span<const Orf> orfs) {
+    Refs<TGeneSeg> added;
     for (const Orf& orf : orfs)
-        AddOrfRegion(map, orf);
+        added.emplace_back(AddOrfRegion(map, orf));
+
+    // The lane of a frame may run through what the map already shows there: the rows of a line, or the labels around
+    // a circle. The map then makes room as a fresh one would.
+    if (!map.IsCircular()) {
+        if (RegionsCrowded(map))
+            ArrangeRegionsLinear(map);
+    } else if (const std::vector<TRect> labels = LabelBoxes(map);
+               std::ranges::any_of(added, [&](const TGeneSeg& region) { return RingRunsThrough(region, labels); })) {
+        ArrangeSiteLabelsCircular(map);
+    }
     map.Surface()->Invalidate();
 }
 

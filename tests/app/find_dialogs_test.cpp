@@ -1,4 +1,5 @@
 #include "app/app_fixture.h"
+#include "mapmodel/label_geometry.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_site.h"
@@ -123,6 +124,29 @@ TEST_F(FindOrfsDialog, MarksTheChosenFramesEachInItsLaneUpToTheEndsOfTheSequence
         EXPECT_TRUE(Find<QAbstractButton>(dialog, "CheckBox4").isChecked());
     });
     EXPECT_EQ(map.Regions().size(), 2U);
+}
+
+TEST_F(FindOrfsDialog, LanesOfFramesMakeRoomAmongTheFeaturesAndSitesOfTheMap) {
+    // On the example's line a frame's lane comes onto the rows of its features, and around its circle onto the site
+    // labels.
+    using namespace label_geometry;
+    for (const MapShape shape : {MapShape::Linear, MapShape::Circular}) {
+        SCOPED_TRACE(shape == MapShape::Linear ? "line" : "circle");
+        const TMapBone& map = OpenExample(shape);
+        Run("FindORFs1", [](QDialog& dialog) {
+            for (const char* frame : {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
+                Find<QAbstractButton>(dialog, frame).setChecked(true);
+            Click(dialog, "OKBtn");
+        });
+        ASSERT_GT(map.Regions().size(), 13U);
+        EXPECT_THAT(RegionsOnEachOther(map), IsEmpty());
+        EXPECT_THAT(TextsUnderRegions(map), IsEmpty());
+        EXPECT_THAT(CoveringTexts(map), IsEmpty());
+        EXPECT_THAT(RegionLabelsOnSites(map), IsEmpty());
+        if (shape == MapShape::Linear) {
+            EXPECT_THAT(LabelsAwayFromTheirRegions(map), IsEmpty());
+        }
+    }
 }
 
 TEST_F(FindOrfsDialog, StaysOpenForAStartCodonThatIsNotThreeBases) {

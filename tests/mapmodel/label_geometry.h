@@ -1,5 +1,6 @@
 // What a reader sees of the labels of a map, measured on its geometry: which label stands by which region, which texts
-// cover each other, which region labels a site's connector strikes through, and which site labels stand far out.
+// cover each other or lie under a region, which regions cover each other, which region labels a site's connector
+// strikes through, and which site labels stand far out.
 #pragma once
 
 #include "mapmodel/objects/gene_label.h"
@@ -354,6 +355,40 @@ inline std::vector<std::string> CoveringTexts(const TMapBone& map) {
             if (texts[i].Box.intersects(texts[j].Box))
                 pairs.push_back(texts[i].Text + " / " + texts[j].Text);
     return pairs;
+}
+
+/// The pairs of regions whose bars or rings cover each other by more than their outlines, as "one / other".
+inline std::vector<std::string> RegionsOnEachOther(const TMapBone& map) {
+    const auto covered = [&](const TGeneSeg& one, const TGeneSeg& other) {
+        for (const QPolygonF& mine : ShapesOf(one, map.IsCircular()))
+            for (const QPolygonF& theirs : ShapesOf(other, map.IsCircular()))
+                if (const QRectF both = mine.intersected(theirs).boundingRect(); both.width() > 1 && both.height() > 1)
+                    return true;
+        return false;
+    };
+    std::vector<std::string> pairs;
+    const Refs<TGeneSeg> regions = map.Regions();
+    for (size_t i = 0; i < regions.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (covered(regions[i], regions[j]))
+                pairs.push_back(NameAndStart(regions[i]) + " / " + NameAndStart(regions[j]));
+    return pairs;
+}
+
+/// The label texts that the bars or the ring of a region run through, as "region / text"; its own label aside, which
+/// hangs from its bars on a line.
+inline std::vector<std::string> TextsUnderRegions(const TMapBone& map) {
+    std::vector<std::string> struck;
+    for (const TGeneSeg& region : map.Regions()) {
+        std::vector<LabelText> texts = TextsOf(map);
+        if (region.NameLabel && !region.RegionName.empty())
+            std::erase_if(texts, [&](const LabelText& text) { return text.Box == TextOf(*region.NameLabel); });
+        for (const QPolygonF& shape : ShapesOf(region, map.IsCircular()))
+            for (const LabelText& text : texts)
+                if (shape.intersects(QPolygonF(text.Box)))
+                    struck.push_back(NameAndStart(region) + " / " + text.Text);
+    }
+    return struck;
 }
 
 /// The region labels that a site's label or its connector covers, as "region / site".
