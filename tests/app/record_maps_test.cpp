@@ -3,6 +3,7 @@
 #include "mapmodel/label_geometry.h"
 #include "support/printers.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 
 #include <cstdlib>
@@ -107,6 +108,15 @@ TEST_F(RecordMaps, EveryLabelIsLegibleAndByItsOwnFeatureAfterEveryChange) {
              if (map.IsCircular())
                  User.Lines = {QString::number(map.MapSize / 4)};
              Run("Circularize2");
+         }},
+        {"given its reading frames",
+         [&](TMapBone&) {
+             Run("FindORFs1", [](QDialog& dialog) {
+                 for (const char* frame :
+                      {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
+                     Find<QAbstractButton>(dialog, frame).setChecked(true);
+                 Click(dialog, "OKBtn");
+             });
          }},
     };
     for (const QString& path : RecordPaths()) {
