@@ -35,7 +35,7 @@ TGeneSeg& AddOrfRegion(TMapBone& map, const Orf& orf) {
     region.Thickness = kOrfThickness;
     region.ArrowAtEnd = Arrowhead::AtEnd;
     region.Offset = (region.NameLabel->LabelFont.Size + kLaneSpacing) * LaneOf(orf.Frame);
-    PlaceRegionAmongOthers(region, map);
+    PlaceRegion(region);
     return region;
 }
 
@@ -68,14 +68,16 @@ void AddOrfRegions(TMapBone& map, std::span<const Orf> orfs) {
     for (const Orf& orf : orfs)
         added.emplace_back(AddOrfRegion(map, orf));
 
-    // The lane of a frame may run through what the map already shows there: the rows of a line, or the labels around
-    // a circle. The map then makes room as a fresh one would.
     if (!map.IsCircular()) {
-        if (RegionsCrowded(map))
-            ArrangeRegionsLinear(map);
-    } else if (const std::vector<TRect> labels = LabelBoxes(map);
-               std::ranges::any_of(added, [&](const TGeneSeg& region) { return RingRunsThrough(region, labels); })) {
-        ArrangeSiteLabelsCircular(map);
+        // The frames take rows of their own below the map's regions and titles, which they would otherwise cover.
+        StackInRowsBelow(map, added);
+    } else {
+        for (TGeneSeg& region : added)
+            PlaceRegionAmongOthers(region, map);
+        // A ring may run through the labels around the circle: the site labels then stack again outside the rings.
+        if (const std::vector<TRect> labels = LabelBoxes(map);
+            std::ranges::any_of(added, [&](const TGeneSeg& region) { return RingRunsThrough(region, labels); }))
+            ArrangeSiteLabelsCircular(map);
     }
     map.Surface()->Invalidate();
 }

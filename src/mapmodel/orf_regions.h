@@ -11,10 +11,10 @@ class TGeneSeg;
 class TMapBone;
 
 /// Adds a region named "ORF 2-3" (the third of frame 2) for each, pointing the way that its frame reads. Each frame
-/// has a lane of its own: frames 1 to 3 lanes 1 to 3 and frames -1 to -3 lanes 4 to 6, a lane being as many pixels
-/// outside the map's circle, or below its line, as the label font has points, plus 16. A label gives way to what
-/// stands in its standard place. Where the lanes then cover regions of a line, all its regions are stacked in rows
-/// again; where a ring runs through a label around a circle, the site labels are stacked again outside the rings.
+/// has a lane of its own: frames 1 to 3 lanes 1 to 3 and frames -1 to -3 lanes 4 to 6. On a circle a lane lies as many
+/// pixels outside the map's circle as the label font has points, plus 16; a label gives way to what stands in its
+/// standard place, and where a ring runs through a label around the circle, the site labels are stacked again outside
+/// the rings. On a line the lanes are rows of their own, in their order, below all that the map has there.
 void AddOrfRegions(TMapBone& map, std::span<const Orf> orfs);
 
 } // namespace korvitan

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace korvitan {
 namespace {
@@ -155,6 +156,15 @@ private:
     std::map<int, int> Taken_; ///< The left edges of the spans in the row, by their right edges.
 };
 
+/// Moves the block's regions down by so much, with their labels where the block has them.
+void MoveBlock(const Block& block, int down) {
+    for (const Member& member : block.Members) {
+        member.Region->MoveToRow(down);
+        if (member.Region->NameLabel)
+            member.Region->NameLabel->Bounds.Move({0, member.LabelDrop});
+    }
+}
+
 /// Puts each block, the longest first, into the first row that has room for it, and moves the rows below each other.
 void StackInRows(std::vector<Block>& blocks, int top) {
     std::ranges::stable_sort(blocks, std::greater(), [](const Block& block) { return block.Length; });
@@ -168,16 +178,30 @@ void StackInRows(std::vector<Block>& blocks, int top) {
 
     int depth = 0;
     for (const Row& row : rows) {
-        for (const Block* block : row.Blocks) {
-            const int down = top + depth - block->Top;
-            for (const Member& member : block->Members) {
-                member.Region->MoveToRow(down);
-                if (member.Region->NameLabel)
-                    member.Region->NameLabel->Bounds.Move({0, member.LabelDrop});
-            }
-        }
+        for (const Block* block : row.Blocks)
+            MoveBlock(*block, top + depth - block->Top);
         depth = (depth + row.Height + kGap) % kDeepestRow;
     }
+}
+
+/// The blocks of the regions: one for each Offset other than the map's own, such as the segments of a joined feature,
+/// and one for every other region, and for every region whose bar would cover another's in its lane.
+std::vector<Block> BlocksOf(const Refs<TGeneSeg>& regions) {
+    std::map<int, Refs<TGeneSeg>> lanes;
+    std::vector<Block> blocks;
+    for (TGeneSeg& region : regions) {
+        PlaceRegion(region);
+        if (region.Offset == 0)
+            blocks.push_back(Single(region));
+        else
+            lanes[region.Offset].emplace_back(region);
+    }
+    for (auto& [offset, lane] : lanes) {
+        std::ranges::stable_sort(lane, {}, [](const TGeneSeg& region) { return region.Bounds.Left; });
+        Block whole = Lane(lane, blocks);
+        blocks.push_back(std::move(whole));
+    }
+    return blocks;
 }
 
 int FirstRowTop(const TMapBone& map) {
@@ -194,22 +218,37 @@ int FirstRowTop(const TMapBone& map) {
 } // namespace
 
 void ArrangeRegionsLinear(TMapBone& map) {
-    // Regions of one offset other than the map's own, such as the segments of a joined feature, stay together.
-    std::map<int, Refs<TGeneSeg>> lanes;
-    std::vector<Block> blocks;
-    for (TGeneSeg& region : map.Regions()) {
-        PlaceRegion(region);
-        if (region.Offset == 0)
-            blocks.push_back(Single(region));
-        else
-            lanes[region.Offset].emplace_back(region);
-    }
-    for (auto& [offset, lane] : lanes) {
-        std::ranges::stable_sort(lane, {}, [](const TGeneSeg& region) { return region.Bounds.Left; });
-        Block whole = Lane(lane, blocks);
-        blocks.push_back(std::move(whole));
-    }
+    std::vector<Block> blocks = BlocksOf(map.Regions());
     StackInRows(blocks, FirstRowTop(map));
+    map.Surface()->Modified = true;
+}
+
+void StackInRowsBelow(TMapBone& map, const Refs<TGeneSeg>& added) {
+    if (added.empty())
+        return;
+    std::set<const TGeneSeg*> isAdded;
+    for (const TGeneSeg& region : added)
+        isAdded.insert(&region);
+    const int firstTop = FirstRowTop(map);
+    int top = firstTop;
+    for (TGeneSeg& region : map.Regions()) {
+        if (isAdded.contains(&region))
+            continue;
+        const Member member{&region};
+        for (const TRect& box : Footprint(member))
+            top = std::max(top, box.Bottom + kGap);
+        top = std::max(top, ClearBelow(member));
+    }
+
+    // In the order of their offsets, each block in a row of its own.
+    std::vector<Block> blocks = BlocksOf(added);
+    std::ranges::stable_sort(blocks, {}, [](const Block& block) { return block.Members.front().Region->Offset; });
+    for (const Block& block : blocks) {
+        if (top - firstTop > kDeepestRow)
+            top = firstTop;
+        MoveBlock(block, top - block.Top);
+        top += block.Height() + kGap;
+    }
     map.Surface()->Modified = true;
 }
 

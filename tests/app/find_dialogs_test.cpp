@@ -8,6 +8,9 @@
 
 #include <QAbstractButton>
 
+#include <map>
+#include <set>
+
 namespace korvitan {
 namespace {
 
@@ -94,7 +97,7 @@ QByteArray ReverseGene(int codons) {
 TEST_F(FindOrfsDialog, MarksTheChosenFramesEachInItsLaneUpToTheEndsOfTheSequence) {
     // Each gene's stop codon is at an end of the sequence: bases 610 to 612 on the top strand, 1 to 3 on the bottom
     // one.
-    const TMapBone& map = OpenSequence(ReverseGene(100) + Gene(100));
+    const TMapBone& map = OpenSequence(ReverseGene(100) + Gene(100), MapShape::Circular);
     Run("FindORFs1", [](QDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, "Edit1"), "100");
         Type(dialog, "Edit2", "atg");
@@ -145,6 +148,23 @@ TEST_F(FindOrfsDialog, LanesOfFramesMakeRoomAmongTheFeaturesAndSitesOfTheMap) {
         EXPECT_THAT(RegionLabelsOnSites(map), IsEmpty());
         if (shape == MapShape::Linear) {
             EXPECT_THAT(LabelsAwayFromTheirRegions(map), IsEmpty());
+            // Each frame in a row of its own, below the map's own regions.
+            std::map<std::string, std::set<int>> rowsOfFrames;
+            int lowestFeature = 0;
+            for (const TGeneSeg& region : map.Regions()) {
+                if (region.Reserved.Mark == RegionReserved::kOrfMark)
+                    rowsOfFrames[region.RegionName.substr(0, region.RegionName.rfind('-'))].insert(region.Bounds.Top);
+                else
+                    lowestFeature = std::max(lowestFeature, region.Bounds.Bottom);
+            }
+            ASSERT_GE(rowsOfFrames.size(), 3U);
+            std::set<int> rows;
+            for (const auto& [frame, tops] : rowsOfFrames) {
+                EXPECT_EQ(tops.size(), 1U) << frame;
+                EXPECT_GT(*tops.begin(), lowestFeature) << frame;
+                rows.insert(*tops.begin());
+            }
+            EXPECT_EQ(rows.size(), rowsOfFrames.size());
         }
     }
 }
