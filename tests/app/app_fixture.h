@@ -11,6 +11,7 @@
 #include "support/controls.h"
 #include "support/project_files.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QDir>
@@ -69,6 +70,12 @@ protected:
     }
 
     bool Enabled(const char* itemName) const { return Form->Item(itemName).isEnabled(); }
+
+    /// In the Find ORFs dialog: has all six frames searched.
+    static void TickEveryFrame(QDialog& dialog) {
+        for (const char* frame : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
+            Find<QAbstractButton>(dialog, frame).setChecked(true);
+    }
 
     /// A new window with a map that is read from a file of this text.
     TMapBone& OpenSequence(const QByteArray& fileText, MapShape shape = MapShape::Linear) {

@@ -137,8 +137,7 @@ TEST_F(FindOrfsDialog, LanesOfFramesMakeRoomAmongTheFeaturesAndSitesOfTheMap) {
         SCOPED_TRACE(shape == MapShape::Linear ? "line" : "circle");
         const TMapBone& map = OpenExample(shape);
         Run("FindORFs1", [](QDialog& dialog) {
-            for (const char* frame : {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
-                Find<QAbstractButton>(dialog, frame).setChecked(true);
+            TickEveryFrame(dialog);
             Click(dialog, "OKBtn");
         });
         ASSERT_GT(map.Regions().size(), 13U);

@@ -3,7 +3,6 @@
 #include "mapmodel/label_geometry.h"
 #include "support/printers.h"
 
-#include <QAbstractButton>
 #include <QFileInfo>
 
 #include <cstdlib>
@@ -112,9 +111,7 @@ TEST_F(RecordMaps, EveryLabelIsLegibleAndByItsOwnFeatureAfterEveryChange) {
         {"given its reading frames",
          [&](TMapBone&) {
              Run("FindORFs1", [](QDialog& dialog) {
-                 for (const char* frame :
-                      {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
-                     Find<QAbstractButton>(dialog, frame).setChecked(true);
+                 TickEveryFrame(dialog);
                  Click(dialog, "OKBtn");
              });
          }},

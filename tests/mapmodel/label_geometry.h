@@ -379,13 +379,13 @@ inline std::vector<std::string> RegionsOnEachOther(const TMapBone& map) {
 /// hangs from its bars on a line.
 inline std::vector<std::string> TextsUnderRegions(const TMapBone& map) {
     std::vector<std::string> struck;
+    const std::vector<LabelText> texts = TextsOf(map);
     for (const TGeneSeg& region : map.Regions()) {
-        std::vector<LabelText> texts = TextsOf(map);
-        if (region.NameLabel && !region.RegionName.empty())
-            std::erase_if(texts, [&](const LabelText& text) { return text.Box == TextOf(*region.NameLabel); });
+        const std::optional<QRectF> own =
+            region.NameLabel && !region.RegionName.empty() ? std::optional(TextOf(*region.NameLabel)) : std::nullopt;
         for (const QPolygonF& shape : ShapesOf(region, map.IsCircular()))
             for (const LabelText& text : texts)
-                if (shape.intersects(QPolygonF(text.Box)))
+                if (text.Box != own && shape.intersects(QPolygonF(text.Box)))
                     struck.push_back(NameAndStart(region) + " / " + text.Text);
     }
     return struck;
