@@ -10,6 +10,7 @@
 #include "mapmodel/occupancy.h"
 #include "mapmodel/region_label_layout.h"
 #include "mapmodel/region_rows.h"
+#include "platform/qt_geometry.h"
 
 #include <QLineF>
 #include <QRectF>
@@ -140,16 +141,12 @@ bool StandsOutside(const TRect& label, const TMapBone& map) {
     return PointDistance(label.Center(), map.CircleRect.Center()) > map.CircleRect.Width() / 2;
 }
 
-QPointF PointF(TPoint point) {
-    return {static_cast<double>(point.X), static_cast<double>(point.Y)};
-}
-
 /// The line from the tick to the label, as a site on a circular map draws it; none when it draws no connector.
 std::vector<QLineF> ConnectorLines(const TMapSite& site) {
     if (site.ConnectStyle >= SiteConnection::TickOnly)
         return {};
     const std::array<TPoint, 3> path = site.ConnectorPath();
-    return {QLineF(PointF(path[0]), PointF(path[1])), QLineF(PointF(path[1]), PointF(path[2]))};
+    return {QLineF(ToQPointF(path[0]), ToQPointF(path[1])), QLineF(ToQPointF(path[1]), ToQPointF(path[2]))};
 }
 
 bool LineMeetsRect(const QLineF& line, const TRect& rect) {

@@ -9,6 +9,7 @@
 #include "mapmodel/region_label_layout.h"
 #include "mapmodel/region_rows.h"
 #include "mapmodel/regions.h"
+#include "platform/qt_geometry.h"
 
 #include <QPolygonF>
 #include <QRectF>
@@ -56,8 +57,7 @@ bool RingRunsThrough(const TGeneSeg& region, const std::vector<TRect>& boxes) {
     const TRect reach = ring.Bounds();
     const QPolygonF outline = ring.Outline();
     return std::ranges::any_of(boxes, [&](const TRect& box) {
-        return RectsIntersect(reach, box) &&
-               outline.intersects(QPolygonF(QRectF(box.Left, box.Top, box.Width(), box.Height())));
+        return RectsIntersect(reach, box) && outline.intersects(QPolygonF(ToQRectF(box)));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/regions.h"
+#include "platform/qt_geometry.h"
 
 #include <QImage>
 #include <QLineF>
@@ -231,11 +232,6 @@ double DistanceBetween(const QRectF& box, const QPolygonF& shape) {
             least = std::min(least, DistanceToSegment(corner, edge));
     }
     return least;
-}
-
-QRectF ToRectF(const TRect& box) {
-    return {static_cast<double>(box.Left), static_cast<double>(box.Top), static_cast<double>(box.Width()),
-            static_cast<double>(box.Height())};
 }
 
 double DistanceBetween(const QRectF& box, const QRectF& other) {
@@ -676,18 +672,14 @@ void TakeTitles(RasterOccupancy& ground, const TMapBone& map) {
             ground.Take(TextBox(*title).Grown(kTitleMargin, kTitleMargin / 2));
 }
 
-QPointF ToPointF(TPoint point) {
-    return {static_cast<double>(point.X), static_cast<double>(point.Y)};
-}
-
 /// The texts of the site labels, and the connectors that lead to them.
 void TakeSites(RasterOccupancy& ground, const TMapBone& map) {
     for (const TMapSite& site : map.Sites()) {
         ground.Take(site.Bounds);
         const std::array<TPoint, 3> path = site.ConnectorPath();
-        ground.Take(QLineF(ToPointF(path[0]), ToPointF(path[1])));
+        ground.Take(QLineF(ToQPointF(path[0]), ToQPointF(path[1])));
         if (site.ConnectStyle < SiteConnection::TickOnly)
-            ground.Take(QLineF(ToPointF(path[1]), ToPointF(path[2])));
+            ground.Take(QLineF(ToQPointF(path[1]), ToQPointF(path[2])));
     }
 }
 
@@ -757,7 +749,7 @@ std::vector<TRect> ExchangePlaces(const Refs<TGeneSeg>& labelled, RasterOccupanc
             if (standings[one] != Standing::Away)
                 continue;
             for (size_t other = 0; other < labelled.size(); ++other) {
-                if (other == one || DistanceBetween(ToRectF(boxes[one]), ToRectF(boxes[other])) > kNear)
+                if (other == one || DistanceBetween(ToQRectF(boxes[one]), ToQRectF(boxes[other])) > kNear)
                     continue;
                 ground.Release(boxes[one]);
                 ground.Release(boxes[other]);
@@ -799,10 +791,10 @@ void LookAgain(const Refs<TGeneSeg>& labelled, std::vector<TRect> left, RasterOc
             std::vector<QRectF> over;
             over.reserve(left.size());
             for (const TRect& place : left)
-                over.push_back(ToRectF(place).adjusted(-letters.width() - 1, -letters.height() - 1, letters.width() + 1,
-                                                       letters.height() + 1));
+                over.push_back(ToQRectF(place).adjusted(-letters.width() - 1, -letters.height() - 1,
+                                                        letters.width() + 1, letters.height() + 1));
             const RegionRing ring = region.Ring();
-            const QRectF reach = ToRectF(ring.Bounds().Grown(kReach + 1));
+            const QRectF reach = ToQRectF(ring.Bounds().Grown(kReach + 1));
             std::erase_if(over, [&](const QRectF& part) { return !part.intersects(reach); });
             if (over.empty())
                 continue;

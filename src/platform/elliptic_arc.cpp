@@ -1,6 +1,7 @@
 #include "platform/elliptic_arc.h"
 
 #include "platform/canvas.h"
+#include "platform/qt_geometry.h"
 
 #include <QtMath>
 
@@ -10,7 +11,7 @@ namespace {
 /// Where the ray through the point meets the ellipse, in degrees as Qt counts them: on the circle before it is
 /// squeezed.
 double AngleOn(const QRectF& ellipse, TPoint point) {
-    const QPointF ray = QPointF(point.X, point.Y) + kPixelMiddle - ellipse.center();
+    const QPointF ray = ToQPointF(point) + kPixelMiddle - ellipse.center();
     return qRadiansToDegrees(std::atan2(-ray.y() * ellipse.width(), ray.x() * ellipse.height()));
 }
 

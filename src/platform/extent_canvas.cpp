@@ -2,6 +2,7 @@
 
 #include "platform/elliptic_arc.h"
 #include "platform/painter_canvas.h"
+#include "platform/qt_geometry.h"
 
 #include <QFontMetricsF>
 #include <QPen>
@@ -30,7 +31,7 @@ void ExtentCanvas::Ellipse(const TRect& rect) {
 
 void ExtentCanvas::Arc(const TRect& rect, TPoint from, TPoint to) {
     const double inset = Pen.Style == TPenStyle::psInsideFrame ? std::max(Pen.Width, 1) / 2.0 : 0.5;
-    const QRectF whole = QRectF(rect.Left, rect.Top, rect.Width(), rect.Height()).normalized();
+    const QRectF whole = ToQRectF(rect).normalized();
     IncludeStroke(EllipticArc(whole.adjusted(inset, inset, -inset, -inset), from, to));
 }
 

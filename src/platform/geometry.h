@@ -45,7 +45,6 @@ struct TRect {
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-/// The smallest rectangle that holds both. An empty rectangle contributes nothing.
 /// The coordinates that a document can store, as signed 16-bit values.
 inline constexpr TRect kDocumentArea{INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX};
 
@@ -68,6 +67,7 @@ constexpr TPoint KeptInside(TPoint point, const TRect& room) {
 /// The shortest move that brings `rect` inside `room`, axis by axis, as far as it is not larger than the room.
 TPoint DeltaInto(const TRect& rect, const TRect& room);
 
+/// The smallest rectangle that holds both. An empty rectangle contributes nothing.
 TRect UnionRect(const TRect& a, const TRect& b);
 
 /// The common area; (0, 0, 0, 0) when there is none.

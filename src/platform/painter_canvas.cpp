@@ -1,6 +1,7 @@
 #include "platform/painter_canvas.h"
 
 #include "platform/elliptic_arc.h"
+#include "platform/qt_geometry.h"
 #include "platform/typeface.h"
 
 #include <QPaintEngine>
@@ -79,8 +80,8 @@ QPainterPath OutlinesOf(const QGlyphRun& glyphs, QPointF origin) {
     return outlines;
 }
 
-QRectF ToQRectF(const TRect& rect) {
-    return QRectF(Tamed(QPointF(rect.Left, rect.Top)), Tamed(QPointF(rect.Right, rect.Bottom))).normalized();
+QRectF TamedRect(const TRect& rect) {
+    return QRectF(Tamed(ToQPointF(rect.TopLeft())), Tamed(ToQPointF(rect.BottomRight()))).normalized();
 }
 
 /// Dashes and gaps of a thin pen, in pixels; none for an unbroken line.
@@ -150,7 +151,7 @@ QPen ToQPen(const TPen& pen, Qt::PenCapStyle cap) {
 PainterCanvas::PainterCanvas(QPainter& painter) : Painter_(painter) {}
 
 void PainterCanvas::Rectangle(const TRect& rect) {
-    const QRectF whole = ToQRectF(rect);
+    const QRectF whole = TamedRect(rect);
     if (whole.isEmpty())
         return;
     const ShapeScope scope(Painter_, Pen, Edges::Sharp);
@@ -170,7 +171,7 @@ void PainterCanvas::Rectangle(const TRect& rect) {
 }
 
 void PainterCanvas::RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) {
-    if (ToQRectF(rect).isEmpty())
+    if (TamedRect(rect).isEmpty())
         return;
     QPainterPath path;
     path.addRoundedRect(OutlineOf(rect).translated(SharpeningShift()), cornerWidth / 2.0, cornerHeight / 2.0);
@@ -178,7 +179,7 @@ void PainterCanvas::RoundRect(const TRect& rect, int cornerWidth, int cornerHeig
 }
 
 void PainterCanvas::Ellipse(const TRect& rect) {
-    if (ToQRectF(rect).isEmpty())
+    if (TamedRect(rect).isEmpty())
         return;
     QPainterPath path;
     path.addEllipse(OutlineOf(rect));
@@ -195,7 +196,7 @@ void PainterCanvas::Arc(const TRect& rect, TPoint from, TPoint to) {
 
 void PainterCanvas::TextOut(TPoint topLeft, std::string_view text) {
     Typeface& typeface = Typeface::Of(Font);
-    const QPointF origin = Tamed(QPointF(topLeft.X, topLeft.Y) + QPointF(0, typeface.Ascent()));
+    const QPointF origin = Tamed(ToQPointF(topLeft) + QPointF(0, typeface.Ascent()));
     const QRectF visible = VisibleArea();
     const int reach = 2 * typeface.Height();
     if (origin.y() + reach < visible.top() || origin.y() - reach > visible.bottom())
@@ -230,7 +231,7 @@ void PainterCanvas::TransformedTextOut(const QTransform& placement, std::string_
 void PainterCanvas::DrawImage(const TRect& rect, const QImage& image) {
     Painter_.setRenderHint(QPainter::Antialiasing, false);
     Painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-    Painter_.drawImage(ToQRectF(rect), image);
+    Painter_.drawImage(TamedRect(rect), image);
 }
 
 void PainterCanvas::SetClip(const std::optional<TRect>& clip) {
@@ -239,7 +240,7 @@ void PainterCanvas::SetClip(const std::optional<TRect>& clip) {
     if (!clip)
         return;
     Painter_.save();
-    Painter_.setClipRect(ToQRectF(*clip), Qt::IntersectClip);
+    Painter_.setClipRect(TamedRect(*clip), Qt::IntersectClip);
 }
 
 void PainterCanvas::DrawPath(std::span<const QPointF> points, bool closed) {
@@ -269,7 +270,7 @@ void PainterCanvas::DrawPath(std::span<const QPointF> points, bool closed) {
 }
 
 QRectF PainterCanvas::OutlineOf(const TRect& rect) const {
-    const QRectF whole = ToQRectF(rect);
+    const QRectF whole = TamedRect(rect);
     if (Pen.Style == TPenStyle::psClear)
         return whole;
     const double inside = Pen.Style == TPenStyle::psInsideFrame ? WidthOf(Pen) : 1;

@@ -9,6 +9,7 @@
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"
 #include "platform/font.h"
+#include "platform/qt_geometry.h"
 
 #include <QLineF>
 #include <QPolygonF>
@@ -61,10 +62,9 @@ inline bool Strikes(QLineF segment, const QRectF& box) {
 /// The lines of a site's connector: its tick, and the line on to its label unless it has a tick only.
 inline std::vector<QLineF> ConnectorOf(const TMapSite& site) {
     const auto [tickStart, tickEnd, corner] = site.ConnectorPath();
-    const auto point = [](TPoint p) { return QPointF(p.X, p.Y); };
-    std::vector<QLineF> lines{{point(tickStart), point(tickEnd)}};
+    std::vector<QLineF> lines{{ToQPointF(tickStart), ToQPointF(tickEnd)}};
     if (site.ConnectStyle < SiteConnection::TickOnly)
-        lines.emplace_back(point(tickEnd), point(corner));
+        lines.emplace_back(ToQPointF(tickEnd), ToQPointF(corner));
     return lines;
 }
 
@@ -72,7 +72,7 @@ inline std::vector<QLineF> ConnectorOf(const TMapSite& site) {
 inline double DistanceTo(const QRectF& text, TPoint point) {
     const QPointF nearest(std::clamp<double>(point.X, text.left(), text.right()),
                           std::clamp<double>(point.Y, text.top(), text.bottom()));
-    return QLineF(nearest, QPointF(point.X, point.Y)).length();
+    return QLineF(nearest, ToQPointF(point)).length();
 }
 
 /// The shapes of a region: its arc on a circle, its bars on a line.
@@ -81,7 +81,7 @@ inline std::vector<QPolygonF> ShapesOf(const TGeneSeg& region, bool circular) {
         return {region.Ring().Outline()};
     std::vector<QPolygonF> shapes;
     for (const TRect& box : region.PieceBounds())
-        shapes.emplace_back(QRectF(box.Left, box.Top, box.Width(), box.Height()));
+        shapes.emplace_back(ToQRectF(box));
     return shapes;
 }
 

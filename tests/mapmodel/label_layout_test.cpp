@@ -6,6 +6,7 @@
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
 #include "platform/canvas.h"
+#include "platform/qt_geometry.h"
 #include "support/printers.h"
 
 #include <QLineF>
@@ -63,7 +64,7 @@ private:
 };
 
 bool LineMeetsRect(const QLineF& line, const TRect& rect) {
-    return label_geometry::Strikes(line, QRectF(rect.Left, rect.Top, rect.Width(), rect.Height()));
+    return label_geometry::Strikes(line, ToQRectF(rect));
 }
 
 /// What misleads in the drawn connectors: pairs of sites whose lines cross, unless their ticks stand within two pixels

@@ -7,6 +7,7 @@
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/regions.h"
+#include "platform/qt_geometry.h"
 
 #include <set>
 #include <span>
@@ -196,7 +197,7 @@ TEST_F(Regions, OnALineTurnedCircularTheirLabelsCoverNeitherEachOtherNorTheSites
     ASSERT_FALSE(map.Sites().empty());
     for (const TMapSite& site : map.Sites()) {
         const auto [tickStart, tickEnd, labelCorner] = site.ConnectorPath();
-        const QLineF connector(QPointF(tickEnd.X, tickEnd.Y), QPointF(labelCorner.X, labelCorner.Y));
+        const QLineF connector(ToQPointF(tickEnd), ToQPointF(labelCorner));
         for (const TRect& label : std::span(boxes).subspan(2)) {
             EXPECT_FALSE(RectsIntersect(site.Bounds.Grown(-2), label)) << site.SiteName;
             const QLineF diagonal(QPointF(label.Left, label.Top), QPointF(label.Right, label.Bottom));

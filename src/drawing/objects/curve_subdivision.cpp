@@ -1,6 +1,7 @@
 #include "drawing/objects/curve_subdivision.h"
 
 #include "platform/canvas.h"
+#include "platform/qt_geometry.h"
 
 #include <array>
 #include <cstdint>
@@ -48,7 +49,7 @@ void SubdivideBezier(const BezierPiece& piece, std::span<QPointF> ends) {
 void DrawPiece(Canvas& canvas, const BezierPiece& piece, int depth) {
     std::array<QPointF, 1 + SegmentsAtDepth(kMaxDepth)> buffer;
     const auto path = std::span(buffer).first(1 + SegmentsAtDepth(depth));
-    path.front() = QPointF(piece.P0.X, piece.P0.Y);
+    path.front() = ToQPointF(piece.P0);
     SubdivideBezier(piece, path.subspan(1));
     canvas.Polyline(path);
 }

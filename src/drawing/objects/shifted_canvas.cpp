@@ -1,5 +1,7 @@
 #include "drawing/objects/shifted_canvas.h"
 
+#include "platform/qt_geometry.h"
+
 #include <QTransform>
 
 #include <vector>
@@ -50,7 +52,7 @@ void ShiftedCanvas::SetClip(const std::optional<TRect>& clip) {
 void ShiftedCanvas::DrawPath(std::span<const QPointF> points, bool closed) {
     std::vector<QPointF> shifted(points.begin(), points.end());
     for (QPointF& point : shifted)
-        point += QPointF(Shift_.X, Shift_.Y);
+        point += ToQPointF(Shift_);
     if (closed)
         StyledTarget().Polygon(shifted);
     else

@@ -5,6 +5,7 @@
 #include "drawing/objects/super_line_undo.h"
 #include "drawing/surface/draw_surface.h"
 #include "platform/canvas.h"
+#include "platform/qt_geometry.h"
 
 #include <algorithm>
 #include <utility>
@@ -215,7 +216,7 @@ std::vector<QPointF> TSuperLine::DrawnPath() const {
     std::vector<QPointF> path(count + 1); // A curved piece also writes its end, where the next node goes.
     size_t next = 0;
     for (size_t index = 0; index < Points.size(); ++index) {
-        path[next++] = QPointF(Points[index].Point.X, Points[index].Point.Y);
+        path[next++] = ToQPointF(Points[index].Point);
         if (curvesAfter(index)) {
             SubdivideBezier(PieceBetween(Points[index], after(index)), std::span(path).subspan(next, segments));
             next += segments - 1;

@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/elliptic_arc.h"
 #include "platform/metafile/charsets.h"
+#include "platform/qt_geometry.h"
 
 #include <QFont>
 #include <QImage>
@@ -164,7 +165,7 @@ void DeviceContext::Text(TPoint anchor, QByteArrayView bytes, std::span<const in
         if ((Current.TextAlign & kAlignCenter) == 0)
             Current.Position.X = Round(anchor.X + std::copysign(width / unitWidth, Scale().x()));
     }
-    const QPointF origin = Corner(QPointF(anchor.X, anchor.Y));
+    const QPointF origin = Corner(ToQPointF(anchor));
     const QPointF offset = AnchorOffset(Current.TextAlign, width, Canvas_.Font);
     placement.translate(-offset.x(), -offset.y());
     placement *= QTransform::fromTranslate(origin.x(), origin.y());
@@ -216,7 +217,7 @@ QPointF DeviceContext::Corner(QPointF point) const {
 
 QPointF DeviceContext::Middle(TPoint point) const {
     const QPointF halfUnit(std::copysign(0.5, Scale().x()), std::copysign(0.5, Scale().y()));
-    return Corner(QPointF(point.X, point.Y) + halfUnit) - kPixelMiddle;
+    return Corner(ToQPointF(point) + halfUnit) - kPixelMiddle;
 }
 
 TPoint DeviceContext::Pixel(TPoint point) const {
@@ -270,7 +271,7 @@ bool DeviceContext::BeginPath(std::span<const QPointF> points, bool closed) {
 }
 
 bool DeviceContext::BeginShape(const TRect& pixels) {
-    const QPolygonF corners(QRectF(pixels.Left, pixels.Top, pixels.Width(), pixels.Height()));
+    const QPolygonF corners(ToQRectF(pixels));
     return BeginPath(corners, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/metafile/metafile_records.h"
+#include "platform/qt_geometry.h"
 
 #include <map>
 
@@ -38,7 +39,7 @@ private:
 
     /// The record unit in the middle of a pixel.
     TPoint Units(QPointF point) const;
-    TPoint Units(TPoint point) const { return Units(QPointF(point.X, point.Y)); }
+    TPoint Units(TPoint point) const { return Units(ToQPointF(point)); }
 
     /// A shape's outline runs through the middle of its edge pixels; an area covers them whole.
     TRect OutlineUnits(TRect rect) const;
