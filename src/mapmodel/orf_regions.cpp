@@ -15,6 +15,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -28,6 +29,10 @@ int LaneOf(int frame) {
     return frame > 0 ? frame : kCodonLength + std::abs(frame);
 }
 
+int LaneWidthOf(const TGeneSeg& region) {
+    return region.NameLabel->LabelFont.Size + kLaneSpacing;
+}
+
 TGeneSeg& AddOrfRegion(TMapBone& map, const Orf& orf) {
     const RegionDirection direction = orf.Frame > 0 ? RegionDirection::Clockwise : RegionDirection::CounterClockwise;
     const std::string name = "ORF " + std::to_string(orf.Frame) + "-" + std::to_string(orf.Number);
@@ -35,9 +40,59 @@ TGeneSeg& AddOrfRegion(TMapBone& map, const Orf& orf) {
     region.Reserved.Mark = RegionReserved::kOrfMark;
     region.Thickness = kOrfThickness;
     region.ArrowAtEnd = Arrowhead::AtEnd;
-    region.Offset = (region.NameLabel->LabelFont.Size + kLaneSpacing) * LaneOf(orf.Frame);
+    region.Offset = LaneWidthOf(region) * LaneOf(orf.Frame);
     PlaceRegion(region);
     return region;
+}
+
+/// The piece of the circle that a ring covers, clockwise from `From` by `Sweep`.
+struct ArcSpan {
+    double From;
+    double Sweep;
+};
+
+ArcSpan SpanOf(const RegionRing& ring) {
+    return {ring.Clockwise ? ring.StartAngle : ring.StartAngle - ring.Sweep, ring.Sweep};
+}
+
+/// How far clockwise from one angle to another, 0 up to a full turn.
+double TurnFrom(double from, double to) {
+    const double turn = std::fmod(to - from, RegionRing::kFullTurn);
+    return turn < 0 ? turn + RegionRing::kFullTurn : turn;
+}
+
+/// Whether the two rings have a piece of the circle and a stretch of the radius in common.
+bool RingsMeet(const RegionRing& a, const RegionRing& b) {
+    if (std::abs(a.Radius - b.Radius) * 2 >= a.Thickness + b.Thickness)
+        return false;
+    const ArcSpan one = SpanOf(a);
+    const ArcSpan other = SpanOf(b);
+    return TurnFrom(one.From, other.From) < one.Sweep || TurnFrom(other.From, one.From) < other.Sweep;
+}
+
+/// The frames keep their lanes where the map has no other region; where a ring would lie on one, the lanes of all the
+/// frames move outward together, a lane at a time, until none does, so that each frame still has a ring of its own.
+void MoveOutwardClearOfOtherRegions(const TMapBone& map, const Refs<TGeneSeg>& added) {
+    std::vector<RegionRing> others;
+    for (const TGeneSeg& region : map.Regions())
+        if (std::ranges::none_of(added, [&](const TGeneSeg& one) { return &one == &region; }))
+            others.push_back(region.Ring());
+    const auto meetsAnother = [&](const TGeneSeg& region) {
+        const RegionRing ring = region.Ring();
+        return std::ranges::any_of(others, [&](const RegionRing& other) { return RingsMeet(ring, other); });
+    };
+
+    int moved = 0;
+    while (std::ranges::any_of(added, meetsAnother) && std::ranges::all_of(added, [](const TGeneSeg& region) {
+               return region.Offset + LaneWidthOf(region) < kOutermostLane;
+           })) {
+        for (TGeneSeg& region : added)
+            region.Offset += LaneWidthOf(region);
+        ++moved;
+    }
+    if (moved > 0)
+        for (TGeneSeg& region : added)
+            PlaceRegion(region);
 }
 
 /// The boxes of the site labels' texts and of the region labels.
@@ -72,6 +127,7 @@ void AddOrfRegions(TMapBone& map, std::span<const Orf> orfs) {
         // The frames take rows of their own below the map's regions and titles, which they would otherwise cover.
         StackInRowsBelow(map, added);
     } else {
+        MoveOutwardClearOfOtherRegions(map, added);
         for (TGeneSeg& region : added)
             PlaceRegionAmongOthers(region, map);
         // A ring may run through the labels around the circle: the site labels then stack again outside the rings.

@@ -12,7 +12,8 @@ class TMapBone;
 
 /// Adds a region named "ORF 2-3" (the third of frame 2) for each, pointing the way that its frame reads. Each frame
 /// has a lane of its own: frames 1 to 3 lanes 1 to 3 and frames -1 to -3 lanes 4 to 6. On a circle a lane lies as many
-/// pixels outside the map's circle as the label font has points, plus 16; a label gives way to what stands in its
+/// pixels outside the map's circle as the label font has points, plus 16; where a ring would lie on another region,
+/// all the lanes move outward together by whole lanes until none does. A label gives way to what stands in its
 /// standard place, and where a ring runs through a label around the circle, the site labels are stacked again outside
 /// the rings. On a line the lanes are rows of their own, in their order, below all that the map has there.
 void AddOrfRegions(TMapBone& map, std::span<const Orf> orfs);

@@ -3,6 +3,7 @@
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_site.h"
+#include "mapmodel/regions.h"
 #include "sequence/bases.h"
 #include "sequence/genetic_code.h"
 
@@ -166,6 +167,26 @@ TEST_F(FindOrfsDialog, LanesOfFramesMakeRoomAmongTheFeaturesAndSitesOfTheMap) {
             EXPECT_EQ(rows.size(), rowsOfFrames.size());
         }
     }
+}
+
+TEST_F(FindOrfsDialog, FramesMoveOutwardTogetherOffTheRingsOfOtherRegionsOnACircle) {
+    // A feature lies on the ring of frame 1, over the frame's ORF; the lanes of all frames then move out past it.
+    TMapBone& map = OpenSequence(ReverseGene(100) + Gene(100), MapShape::Circular);
+    TGeneSeg& exon = AddRegion(map, "exon", {400, 500});
+    const int lane = exon.NameLabel->LabelFont.Size + 16;
+    exon.Offset = lane;
+    PlaceRegion(exon);
+    Run("FindORFs1", [](QDialog& dialog) {
+        Click(dialog, "CheckBox4");
+        Click(dialog, "OKBtn");
+    });
+    ASSERT_EQ(map.Regions().size(), 3U);
+    const TGeneSeg& forward = map.Regions().at(1);
+    const TGeneSeg& reverse = map.Regions().at(2);
+    ASSERT_EQ(std::tuple(forward.RegionName, reverse.RegionName), std::tuple("ORF 1-1", "ORF -1-1"));
+    EXPECT_EQ(forward.Offset, 2 * lane);
+    EXPECT_EQ(reverse.Offset - forward.Offset, 3 * lane);
+    EXPECT_THAT(label_geometry::RegionsOnEachOther(map), IsEmpty());
 }
 
 TEST_F(FindOrfsDialog, StaysOpenForAStartCodonThatIsNotThreeBases) {
