@@ -5,6 +5,7 @@
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_site.h"
+#include "mapmodel/orf_regions.h"
 #include "mapmodel/region_label_layout.h"
 #include "mapmodel/region_rows.h"
 #include "mapmodel/regions.h"
@@ -87,15 +88,21 @@ void RefitRegions(TMapBone& map) {
     if (map.IsCircular())
         LanesFromRows(map);
     bool anyPlaced = false;
+    Refs<TGeneSeg> framesTurned;
     for (TGeneSeg& region : map.Regions()) {
         if (!map.IsCircular() && !region.OnCircularMap()) {
             SlideRegion(region, map);
             continue;
         }
+        if (map.IsCircular() && !region.OnCircularMap() && region.Reserved.Mark == RegionReserved::kOrfMark)
+            framesTurned.emplace_back(region);
         region.FollowMap(map);
         PlaceRegion(region);
         anyPlaced = true;
     }
+    // Frames found on the line go back to the lanes that they were given, which the rings of other regions may hold.
+    if (!framesTurned.empty())
+        MoveFramesClearOfOtherRegions(map, framesTurned);
     if (!anyPlaced) {
         // A line of another length may have brought bars and labels onto each other.
         if (!map.IsCircular() && RegionsCrowded(map))

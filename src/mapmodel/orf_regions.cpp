@@ -70,31 +70,6 @@ bool RingsMeet(const RegionRing& a, const RegionRing& b) {
     return TurnFrom(one.From, other.From) < one.Sweep || TurnFrom(other.From, one.From) < other.Sweep;
 }
 
-/// The frames keep their lanes where the map has no other region; where a ring would lie on one, the lanes of all the
-/// frames move outward together, a lane at a time, until none does, so that each frame still has a ring of its own.
-void MoveOutwardClearOfOtherRegions(const TMapBone& map, const Refs<TGeneSeg>& added) {
-    std::vector<RegionRing> others;
-    for (const TGeneSeg& region : map.Regions())
-        if (std::ranges::none_of(added, [&](const TGeneSeg& one) { return &one == &region; }))
-            others.push_back(region.Ring());
-    const auto meetsAnother = [&](const TGeneSeg& region) {
-        const RegionRing ring = region.Ring();
-        return std::ranges::any_of(others, [&](const RegionRing& other) { return RingsMeet(ring, other); });
-    };
-
-    int moved = 0;
-    while (std::ranges::any_of(added, meetsAnother) && std::ranges::all_of(added, [](const TGeneSeg& region) {
-               return region.Offset + LaneWidthOf(region) < kOutermostLane;
-           })) {
-        for (TGeneSeg& region : added)
-            region.Offset += LaneWidthOf(region);
-        ++moved;
-    }
-    if (moved > 0)
-        for (TGeneSeg& region : added)
-            PlaceRegion(region);
-}
-
 /// The boxes of the site labels' texts and of the region labels.
 std::vector<TRect> LabelBoxes(const TMapBone& map) {
     std::vector<TRect> boxes;
@@ -127,7 +102,7 @@ void AddOrfRegions(TMapBone& map, std::span<const Orf> orfs) {
         // The frames take rows of their own below the map's regions and titles, which they would otherwise cover.
         StackInRowsBelow(map, added);
     } else {
-        MoveOutwardClearOfOtherRegions(map, added);
+        MoveFramesClearOfOtherRegions(map, added);
         for (TGeneSeg& region : added)
             PlaceRegionAmongOthers(region, map);
         // A ring may run through the labels around the circle: the site labels then stack again outside the rings.
@@ -136,6 +111,29 @@ void AddOrfRegions(TMapBone& map, std::span<const Orf> orfs) {
             ArrangeSiteLabelsCircular(map);
     }
     map.Surface()->Invalidate();
+}
+
+void MoveFramesClearOfOtherRegions(const TMapBone& map, const Refs<TGeneSeg>& frames) {
+    std::vector<RegionRing> others;
+    for (const TGeneSeg& region : map.Regions())
+        if (std::ranges::none_of(frames, [&](const TGeneSeg& one) { return &one == &region; }))
+            others.push_back(region.Ring());
+    const auto meetsAnother = [&](const TGeneSeg& region) {
+        const RegionRing ring = region.Ring();
+        return std::ranges::any_of(others, [&](const RegionRing& other) { return RingsMeet(ring, other); });
+    };
+
+    int moved = 0;
+    while (std::ranges::any_of(frames, meetsAnother) && std::ranges::all_of(frames, [](const TGeneSeg& region) {
+               return region.Offset + LaneWidthOf(region) < kOutermostLane;
+           })) {
+        for (TGeneSeg& region : frames)
+            region.Offset += LaneWidthOf(region);
+        ++moved;
+    }
+    if (moved > 0)
+        for (TGeneSeg& region : frames)
+            PlaceRegion(region);
 }
 
 } // namespace korvitan

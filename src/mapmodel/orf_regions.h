@@ -1,6 +1,7 @@
 // Showing open reading frames on a map.
 #pragma once
 
+#include "drawing/objects/draw_object.h"
 #include "sequence/orf_search.h"
 
 #include <span>
@@ -17,5 +18,9 @@ class TMapBone;
 /// standard place, and where a ring runs through a label around the circle, the site labels are stacked again outside
 /// the rings. On a line the lanes are rows of their own, in their order, below all that the map has there.
 void AddOrfRegions(TMapBone& map, std::span<const Orf> orfs);
+
+/// On a circle: where a ring of the frames lies on another region of the map, the lanes of all of them move outward
+/// together by whole lanes until none does, so that each frame still has a ring of its own.
+void MoveFramesClearOfOtherRegions(const TMapBone& map, const Refs<TGeneSeg>& frames);
 
 } // namespace korvitan

@@ -170,23 +170,35 @@ TEST_F(FindOrfsDialog, LanesOfFramesMakeRoomAmongTheFeaturesAndSitesOfTheMap) {
 }
 
 TEST_F(FindOrfsDialog, FramesMoveOutwardTogetherOffTheRingsOfOtherRegionsOnACircle) {
-    // A feature lies on the ring of frame 1, over the frame's ORF; the lanes of all frames then move out past it.
-    TMapBone& map = OpenSequence(ReverseGene(100) + Gene(100), MapShape::Circular);
-    TGeneSeg& exon = AddRegion(map, "exon", {400, 500});
-    const int lane = exon.NameLabel->LabelFont.Size + 16;
-    exon.Offset = lane;
-    PlaceRegion(exon);
-    Run("FindORFs1", [](QDialog& dialog) {
-        Click(dialog, "CheckBox4");
-        Click(dialog, "OKBtn");
-    });
-    ASSERT_EQ(map.Regions().size(), 3U);
-    const TGeneSeg& forward = map.Regions().at(1);
-    const TGeneSeg& reverse = map.Regions().at(2);
-    ASSERT_EQ(std::tuple(forward.RegionName, reverse.RegionName), std::tuple("ORF 1-1", "ORF -1-1"));
-    EXPECT_EQ(forward.Offset, 2 * lane);
-    EXPECT_EQ(reverse.Offset - forward.Offset, 3 * lane);
-    EXPECT_THAT(label_geometry::RegionsOnEachOther(map), IsEmpty());
+    // A feature lies on the ring of frame 1, over the frame's ORF; the lanes of all frames then move out past it, when
+    // they are found on the circle and when they come back to it from a line.
+    for (const bool foundOnALine : {false, true}) {
+        SCOPED_TRACE(foundOnALine ? "found on a line" : "found on the circle");
+        TMapBone& map = OpenSequence("CCC" + ReverseGene(100) + Gene(100) + "CCC", MapShape::Circular);
+        TGeneSeg& exon = AddRegion(map, "exon", {400, 500});
+        const int lane = exon.NameLabel->LabelFont.Size + 16;
+        exon.Offset = lane;
+        PlaceRegion(exon);
+        if (foundOnALine) {
+            User.Lines = {"1"};
+            Run("Circularize2");
+        }
+        Run("FindORFs1", [](QDialog& dialog) {
+            TickEveryFrame(dialog);
+            Click(dialog, "OKBtn");
+        });
+        if (foundOnALine)
+            Run("Circularize2");
+        ASSERT_TRUE(map.IsCircular());
+        ASSERT_EQ(map.Regions().size(), 3U);
+        const TGeneSeg& forward = map.Regions().at(1);
+        const TGeneSeg& reverse = map.Regions().at(2);
+        ASSERT_EQ(std::tuple(forward.RegionName, reverse.RegionName), std::tuple("ORF 1-1", "ORF -1-1"));
+        EXPECT_EQ(exon.Offset, lane);
+        EXPECT_EQ(forward.Offset, 2 * lane);
+        EXPECT_EQ(reverse.Offset - forward.Offset, 3 * lane);
+        EXPECT_THAT(label_geometry::RegionsOnEachOther(map), IsEmpty());
+    }
 }
 
 TEST_F(FindOrfsDialog, StaysOpenForAStartCodonThatIsNotThreeBases) {
