@@ -45,29 +45,11 @@ TGeneSeg& AddOrfRegion(TMapBone& map, const Orf& orf) {
     return region;
 }
 
-/// The piece of the circle that a ring covers, clockwise from `From` by `Sweep`.
-struct ArcSpan {
-    double From;
-    double Sweep;
-};
-
-ArcSpan SpanOf(const RegionRing& ring) {
-    return {ring.Clockwise ? ring.StartAngle : ring.StartAngle - ring.Sweep, ring.Sweep};
-}
-
-/// How far clockwise from one angle to another, 0 up to a full turn.
-double TurnFrom(double from, double to) {
-    const double turn = std::fmod(to - from, RegionRing::kFullTurn);
-    return turn < 0 ? turn + RegionRing::kFullTurn : turn;
-}
-
 /// Whether the two rings have a piece of the circle and a stretch of the radius in common.
 bool RingsMeet(const RegionRing& a, const RegionRing& b) {
     if (std::abs(a.Radius - b.Radius) * 2 >= a.Thickness + b.Thickness)
         return false;
-    const ArcSpan one = SpanOf(a);
-    const ArcSpan other = SpanOf(b);
-    return TurnFrom(one.From, other.From) < one.Sweep || TurnFrom(other.From, one.From) < other.Sweep;
+    return a.Span().Meets(b.Span());
 }
 
 /// The boxes of the site labels' texts and of the region labels.

@@ -34,7 +34,17 @@ void AppendArc(QPolygonF& outline, const RegionRing& ring, double radius, double
         outline << ring.PointAt(std::lerp(from, to, static_cast<double>(step) / steps), radius);
 }
 
+/// How far clockwise from one angle to another, 0 up to a full turn.
+double TurnFrom(double from, double to) {
+    const double turn = std::fmod(to - from, RegionRing::kFullTurn);
+    return turn < 0 ? turn + RegionRing::kFullTurn : turn;
+}
+
 } // namespace
+
+bool ArcSpan::Meets(const ArcSpan& other) const {
+    return TurnFrom(From, other.From) < Sweep || TurnFrom(other.From, From) < other.Sweep;
+}
 
 RegionRing RegionRing::Along(const TRect& square) {
     const double radius = (square.Width() - 1) / 2.0;

@@ -11,6 +11,15 @@ namespace korvitan {
 /// A region too short for an arrowhead of this many pixels still gets one, so that its direction shows.
 inline constexpr int kShortestHead = 3;
 
+/// A piece of a circle, clockwise from `From` by `Sweep`, in radians.
+struct ArcSpan {
+    double From = 0;
+    double Sweep = 0;
+
+    /// Whether the two have more than an end in common.
+    bool Meets(const ArcSpan& other) const;
+};
+
 /// The shape of a region on a circular map: a piece of a ring, which may end in an arrowhead.
 struct RegionRing {
     static constexpr double kFullTurn = 2 * std::numbers::pi;
@@ -38,6 +47,9 @@ struct RegionRing {
 
     /// The angle halfway from the start to the end.
     double MiddleAngle() const { return StartAngle + (Clockwise ? 1 : -1) * Sweep / 2; }
+
+    /// The angles from its start to its end.
+    ArcSpan Span() const { return {Clockwise ? StartAngle : StartAngle - Sweep, Sweep}; }
 
     friend bool operator==(const RegionRing&, const RegionRing&) = default;
 };
