@@ -97,31 +97,19 @@ int StaircaseTop(const TMapSite& site, const TMapSite& neighbour, int lineTop) {
     return climbs && lineTop - step <= kMaxStaircaseRise ? step : lineTop - kLinearLabelRise;
 }
 
-/// The angles under which the box is seen from the point; all of them where it holds the point.
-ArcSpan SpanSeenFrom(QPointF point, const TRect& box) {
-    const QRectF area = ToQRectF(box);
-    if (area.contains(point))
-        return {0, RegionRing::kFullTurn};
-    const auto angleTo = [&](QPointF corner) { return std::atan2(corner.y() - point.y(), corner.x() - point.x()); };
-    const double middle = angleTo(area.center());
-    double least = 0;
-    double most = 0;
-    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
-        const double turn = std::remainder(angleTo(corner) - middle, RegionRing::kFullTurn);
-        least = std::min(least, turn);
-        most = std::max(most, turn);
-    }
-    return {middle + least, most - least};
+/// Whether one of the region's bases lies in that quarter of its map.
+bool Enters(const TGeneSeg& region, Quadrant quadrant) {
+    const double quarter = region.MapSize / 4.0;
+    return region.Meets((static_cast<int>(quadrant) + 0.5) * quarter, quarter);
 }
 
-/// The circle of a map and the regions around it, which the site labels stay outside of: a label stands past the
-/// outermost of the rings under its own angles, not those elsewhere in its quarter.
+/// The circle of a map out to the outermost region of one quadrant, which that quadrant's site labels stay outside of.
 class MapDisc {
 public:
-    explicit MapDisc(const TMapBone& map) : Circle_(map.CircleRect), Center_(RegionRing::Along(map.CircleRect).Center) {
+    MapDisc(const TMapBone& map, Quadrant quadrant) : Circle_(map.CircleRect) {
         for (const TGeneSeg& region : map.Regions())
-            if (const int reach = region.Offset + region.Thickness; reach > 0)
-                Rims_.push_back({region.Ring().Span(), reach});
+            if (Enters(region, quadrant))
+                Rim_ = std::max(Rim_, region.Offset + region.Thickness);
     }
 
     /// Whether the label lies on the circle, or among the regions around it.
@@ -132,38 +120,20 @@ public:
         const TPoint farthest{label.Center().X < center.X ? label.Left : label.Right,
                               label.Center().Y < center.Y ? label.Top : label.Bottom};
         const int radius = Circle_.Width() / 2;
-        return PointDistance(nearest, center) < radius + RimUnder(label) && PointDistance(farthest, center) > radius;
+        return PointDistance(nearest, center) < radius + Rim_ && PointDistance(farthest, center) > radius;
     }
 
-    /// Puts the label in its standard place, or straight out from there beyond the regions under it there, and at
-    /// least `rim` pixels beyond the circle.
-    void SendHome(TMapSite& site, int rim = 0) const {
+    /// Puts the label in its standard place, or straight out from there beyond the regions.
+    void SendHome(TMapSite& site) const {
         constexpr int kGap = 2;
         LayoutSite(site);
-        rim = std::max(rim, RimUnder(site.Bounds));
-        if (PointDistance(site.TickAnchor, Circle_.Center()) < Circle_.Width() / 2 + rim)
-            site.Bounds.Move(PointOnEllipse(Circle_.Grown(rim + kGap), site.AngleOf(site.Position)) - site.TickAnchor);
-    }
-
-    /// How far beyond the circle the regions reach under the angles of the label.
-    int RimUnder(const TRect& label) const {
-        const ArcSpan seen = SpanSeenFrom(Center_, label);
-        int rim = 0;
-        for (const Rim& ring : Rims_)
-            if (ring.Reach > rim && ring.Span.Meets(seen))
-                rim = ring.Reach;
-        return rim;
+        if (PointDistance(site.TickAnchor, Circle_.Center()) < Circle_.Width() / 2 + Rim_)
+            site.Bounds.Move(PointOnEllipse(Circle_.Grown(Rim_ + kGap), site.AngleOf(site.Position)) - site.TickAnchor);
     }
 
 private:
-    struct Rim {
-        ArcSpan Span;
-        int Reach; ///< Pixels beyond the circle.
-    };
-
     TRect Circle_;
-    QPointF Center_;
-    std::vector<Rim> Rims_;
+    int Rim_ = 0;
 };
 
 /// Whether a label stands outside the circle, where the label of a region goes that finds no room inside.
@@ -233,8 +203,7 @@ void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const 
         disc.SendHome(site);
     TRect place = stack.FindPlace(site.Bounds);
     if (disc.RimCovers(place)) {
-        // The stack moved the label on to other angles, under which the rings reach farther out.
-        disc.SendHome(site, disc.RimUnder(place));
+        disc.SendHome(site);
         place = stack.FindPlace(site.Bounds);
     }
     TRect detour = place;
@@ -291,8 +260,8 @@ void StackSitesCircular(TMapBone& map, bool detours) {
     const std::vector<TRect> regionLabels = TakeOutsideRegionLabels(map, taken);
 
     Refs<TMapSite> sites = SitesByFallingPosition(map);
-    const MapDisc disc(map);
     const auto stackQuadrant = [&](Quadrant quadrant, Occupancy::Direction direction, Side side) {
+        const MapDisc disc(map, quadrant);
         LabelStack stack(taken, kCircularOverlap, direction, side);
         for (TMapSite& site : sites)
             if (site.MapQuadrant() == quadrant)
@@ -358,7 +327,7 @@ void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
     }
     // Like the others, the label stacks around the region labels outside.
     const std::vector<TRect> regionLabels = TakeOutsideRegionLabels(map, taken);
-    StackOutside(MapDisc(map), site, stack, {});
+    StackOutside(MapDisc(map, quadrant), site, stack, {});
     // In a crowd the first free place may lie beyond the labels of the sites further on, so that the connectors
     // cross, or the connector may run through a region label: then the site takes its turn in the stacking of them
     // all, which moves such region labels aside.

@@ -444,8 +444,7 @@ inline double EmptyStretchBefore(const TMapSite& site, const TMapBone& map) {
 }
 
 /// Farther than this past everything between it and its tick, a site label has left its map. The labels of a circle
-/// begin past the rings under them, which a record with many lanes of joined features puts some 200 px out, and the
-/// stacking may carry them on over further rings.
+/// begin past the rings of their quarter of it, which a record with many lanes of joined features puts some 200 px out.
 constexpr double kAdrift = 300;
 
 /// The site labels that stand more than `reach` pixels past everything between them and their ticks, as "name, N px":

@@ -156,40 +156,6 @@ TEST_F(RegionLabelLayout, SiteLabelsAmongTheLanesOfShortFeaturesStayByTheirMap) 
     }
 }
 
-TEST_F(RegionLabelLayout, SiteLabelsStandPastTheRingsUnderThemNotThoseElsewhereInTheirQuarter) {
-    // Ten lanes of features in each quarter, each lane shorter than the one inside it, so that the rings reach farther
-    // out the farther the stacking moves the labels. Sites stand just past the lanes, or at the other end of the
-    // quarter, where only the map's ring is.
-    for (int quarter = 0; quarter < 4; ++quarter)
-        for (const int away : {10, 100, 200, 300, 800}) {
-            BareMapWindow window;
-            TMapBone& map = window.NewMap(MapShape::Circular, kMapSize);
-            // The labels of the first and third quarters stack towards lower positions, the others towards higher.
-            const bool towardsLower = quarter % 2 == 0;
-            const int lanesEnd = quarter * kMapSize / 4 + (towardsLower ? 350 : 900);
-            const int lanesStart = lanesEnd - 300;
-            std::vector<SequenceFeature> features =
-                SitesFrom(towardsLower ? lanesEnd + away : lanesStart - away - 24, 12, 2);
-            for (int lane = 1; lane <= 10; ++lane) {
-                const int shorter = 25 * lane;
-                features.push_back(Feature("exon " + std::to_string(lane),
-                                           towardsLower ? lanesStart : lanesStart + shorter,
-                                           towardsLower ? lanesEnd - shorter : lanesEnd, lane));
-            }
-            ImportSequenceFeatures(map, features);
-            ArrangeSiteLabels(map);
-            window.Surface.UpdateLayout();
-
-            const std::string which =
-                "quarter " + std::to_string(quarter + 1) + ", sites " + std::to_string(away) + " bases from the lanes";
-            if (away > 100) {
-                EXPECT_THAT(SiteLabelsAdrift(map, 40), testing::IsEmpty()) << which;
-            }
-            EXPECT_THAT(label_geometry::TextsUnderRegions(map), testing::IsEmpty()) << which;
-            EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
-        }
-}
-
 /// What the user does to a map whose labels are in place: each ends as legible as a fresh map.
 struct ChangeCase {
     const char* Name;
