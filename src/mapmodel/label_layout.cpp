@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace korvitan {
 namespace {
@@ -197,8 +198,10 @@ bool ConnectorStrikes(TMapSite& site, const TRect& place, const std::vector<TRec
 /// region labels outside the circle, which have no other place beside their regions. Where none of the next few places
 /// clears them, as where a region label stands across the way out from the tick, none farther out does: the label then
 /// takes the first place rather than one far from its map.
-void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const std::vector<TRect>& regionLabels) {
+void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const std::vector<TRect>& regionLabels,
+                  const Refs<TMapSite>& stackedBefore) {
     constexpr int kMostDetours = 8;
+    constexpr int kMostUntangles = 4;
     if (disc.RimCovers(site.Bounds))
         disc.SendHome(site);
     TRect place = stack.FindPlace(site.Bounds);
@@ -214,7 +217,25 @@ void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const 
     }
     if (!strikes)
         place = detour;
-    stack.Take(place, std::abs(place.Top - site.Bounds.Top));
+
+    // A free place between a label stacked before and its tick tangles the two connectors: the label then stacks on
+    // past that one, unless that does not untangle it.
+    const TRect start = site.Bounds;
+    const auto tangledWith = [&](const TRect& there) -> const TMapSite* {
+        site.Bounds = there;
+        const auto other = std::ranges::find_if(stackedBefore | std::views::reverse,
+                                                [&](const TMapSite& before) { return Tangled(site, before); });
+        return other == std::ranges::rend(stackedBefore) ? nullptr : &other->get();
+    };
+    TRect untangled = place;
+    const TMapSite* other = tangledWith(untangled);
+    for (int tries = 0; other && tries < kMostUntangles; ++tries) {
+        untangled = stack.FindPlacePast(untangled, other->Bounds);
+        other = tangledWith(untangled);
+    }
+    if (!other)
+        place = untangled;
+    stack.Take(place, std::abs(place.Top - start.Top));
     site.Bounds = place;
 }
 
@@ -263,9 +284,13 @@ void StackSitesCircular(TMapBone& map, bool detours) {
     const auto stackQuadrant = [&](Quadrant quadrant, Occupancy::Direction direction, Side side) {
         const MapDisc disc(map, quadrant);
         LabelStack stack(taken, kCircularOverlap, direction, side);
-        for (TMapSite& site : sites)
-            if (site.MapQuadrant() == quadrant)
-                StackOutside(disc, site, stack, detours ? regionLabels : std::vector<TRect>{});
+        Refs<TMapSite> stacked;
+        for (TMapSite& site : sites) {
+            if (site.MapQuadrant() != quadrant)
+                continue;
+            StackOutside(disc, site, stack, detours ? regionLabels : std::vector<TRect>{}, stacked);
+            stacked.emplace_back(site);
+        }
     };
 
     // Each quadrant begins with the site that is nearest to three or nine o'clock.
@@ -301,6 +326,18 @@ void ArrangeSiteLabelsCircular(TMapBone& map) {
     map.Invalidate();
 }
 
+void UntangleSiteLabelsCircular(TMapBone& map) {
+    const Refs<TMapSite> sites = map.Sites();
+    for (size_t one = 0; one < sites.size(); ++one)
+        for (size_t other = 0; other < one; ++other)
+            if (Tangled(sites[one], sites[other])) {
+                for (TMapSite& site : sites)
+                    LayoutSite(site);
+                ArrangeSiteLabelsCircular(map);
+                return;
+            }
+}
+
 void ArrangeSiteLabels(TMapBone& map) {
     if (map.IsCircular())
         ArrangeSiteLabelsCircular(map);
@@ -327,7 +364,7 @@ void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
     }
     // Like the others, the label stacks around the region labels outside.
     const std::vector<TRect> regionLabels = TakeOutsideRegionLabels(map, taken);
-    StackOutside(MapDisc(map, quadrant), site, stack, {});
+    StackOutside(MapDisc(map, quadrant), site, stack, {}, {});
     // In a crowd the first free place may lie beyond the labels of the sites further on, so that the connectors
     // cross, or the connector may run through a region label: then the site takes its turn in the stacking of them
     // all, which moves such region labels aside.

@@ -15,6 +15,10 @@ void ArrangeSiteLabelsCircular(TMapBone& map);
 /// Whichever of the two suits the map's shape.
 void ArrangeSiteLabels(TMapBone& map);
 
+/// Where the connectors of two of the circle's sites cross, or one runs through another's label, as labels kept in
+/// proportion to a circle of another size may leave them: all the labels start again from their standard places.
+void UntangleSiteLabelsCircular(TMapBone& map);
+
 /// Lays out one site of the map, with its label on the first free place from its standard one, where no other label
 /// moves. On a circular map where its connector would then cross another or run through a label, all the labels are
 /// stacked again instead, the new one among them.

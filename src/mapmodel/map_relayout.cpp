@@ -134,9 +134,10 @@ void StretchMapParts(TMapBone& map, const TRect& before) {
     else
         SlideSiteLabels(map);
     RefitRegions(map);
-    if (map.IsCircular()) // Labels in proportion may now stand on each other, or on the region labels.
+    if (map.IsCircular()) { // Labels in proportion may now stand on each other, or on the region labels.
         ArrangeSiteLabelsCircular(map);
-    else if (SiteLabelTextsMeet(map))
+        UntangleSiteLabelsCircular(map);
+    } else if (SiteLabelTextsMeet(map))
         ArrangeSiteLabelsLinear(map);
 }
 

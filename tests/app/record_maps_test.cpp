@@ -18,6 +18,7 @@ using label_geometry::LabelsFartherThanAPlaceByTheirOwn;
 using label_geometry::RegionLabelsOnSites;
 using label_geometry::RoomyLabelsAway;
 using label_geometry::SiteLabelsAdrift;
+using label_geometry::TangledConnectors;
 
 /// The example, and the records that KORVITAN_MAPPED_RECORDS names, separated by colons.
 std::vector<QString> RecordPaths() {
@@ -65,7 +66,8 @@ protected:
     }
 
     /// No label text on another, none of a region on a site's label or connector, every region label by its own
-    /// feature (on a circle, wherever there is room for it there), and every site label by its map.
+    /// feature (on a circle, wherever there is room for it there), every site label by its map, and no connector
+    /// across another or through a site label.
     static void ExpectLegible(const TMapBone& map, const std::string& which) {
         if (map.IsCircular()) {
             EXPECT_THAT(RoomyLabelsAway(map, kRoomForALabel), testing::IsEmpty()) << which;
@@ -76,6 +78,7 @@ protected:
         EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
         EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
         EXPECT_THAT(SiteLabelsAdrift(map, kAdrift), testing::IsEmpty()) << which;
+        EXPECT_THAT(TangledConnectors(map), testing::IsEmpty()) << which;
     }
 
     void ScreenLength(int length) {

@@ -3,11 +3,13 @@
 // strikes through, and which site labels stand far out.
 #pragma once
 
+#include "mapmodel/map_geometry.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"
+#include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/qt_geometry.h"
 
@@ -20,6 +22,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -455,6 +458,60 @@ inline std::vector<std::string> SiteLabelsAdrift(const TMapBone& map, double rea
         if (const double stretch = EmptyStretchBefore(site, map); stretch > reach)
             adrift.push_back(site.LabelText() + ", " + std::to_string(std::lround(stretch)) + " px");
     return adrift;
+}
+
+/// Keeps the lines that are drawn on it, piece by piece, and draws nothing.
+class LineRecorder final : public Canvas {
+public:
+    std::vector<QLineF> Lines;
+
+    void Rectangle(const TRect& /*rect*/) override {}
+    void RoundRect(const TRect& /*rect*/, int /*cornerWidth*/, int /*cornerHeight*/) override {}
+    void Ellipse(const TRect& /*rect*/) override {}
+    void Arc(const TRect& /*rect*/, TPoint /*from*/, TPoint /*to*/) override {}
+    void TransformedTextOut(const QTransform& /*placement*/, std::string_view /*text*/) override {}
+    void DrawImage(const TRect& /*rect*/, const QImage& /*image*/) override {}
+    void SetClip(const std::optional<TRect>& /*clip*/) override {}
+
+private:
+    void DrawPath(std::span<const QPointF> points, bool closed) override {
+        for (size_t i = 1; i < points.size(); ++i)
+            Lines.emplace_back(points[i - 1], points[i]);
+        if (closed && points.size() > 2)
+            Lines.emplace_back(points.back(), points.front());
+    }
+};
+
+/// What misleads in the drawn connectors, as "A crosses B" or "A through B": pairs of sites whose lines cross, unless
+/// their ticks stand within two pixels of each other, and lines that run through the text of another site's label.
+inline std::vector<std::string> TangledConnectors(const TMapBone& map) {
+    const Refs<TMapSite> sites = map.Sites();
+    std::vector<std::vector<QLineF>> lines;
+    for (const TMapSite& site : sites) {
+        LineRecorder recorder;
+        site.Paint(recorder);
+        lines.push_back(std::move(recorder.Lines));
+    }
+    std::vector<std::string> tangles;
+    for (size_t i = 0; i < sites.size(); ++i) {
+        for (size_t j = 0; j < sites.size(); ++j) {
+            if (i == j)
+                continue;
+            const TMapSite& site = sites[i];
+            const TMapSite& other = sites[j];
+            const QRectF text = ToQRectF(other.TextArea().Grown(-1));
+            if (std::ranges::any_of(lines[i], [&](const QLineF& line) { return Strikes(line, text); }))
+                tangles.push_back(site.LabelText() + " through " + other.LabelText());
+            if (j < i && PointDistance(site.TickStart, other.TickStart) > 2 &&
+                std::ranges::any_of(lines[i], [&](const QLineF& line) {
+                    return std::ranges::any_of(lines[j], [&](const QLineF& mine) {
+                        return line.intersects(mine) == QLineF::BoundedIntersection;
+                    });
+                }))
+                tangles.push_back(site.LabelText() + " crosses " + other.LabelText());
+        }
+    }
+    return tangles;
 }
 
 } // namespace korvitan::label_geometry

@@ -5,12 +5,7 @@
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/regions.h"
 #include "mapmodel/sites.h"
-#include "platform/canvas.h"
-#include "platform/qt_geometry.h"
 #include "support/printers.h"
-
-#include <QLineF>
-#include <QRectF>
 
 #include <algorithm>
 #include <random>
@@ -41,69 +36,10 @@ int DistanceTo(const TRect& label, TPoint point) {
                          point);
 }
 
-/// Keeps the lines that are drawn on it, piece by piece, and draws nothing.
-class LineRecorder final : public Canvas {
-public:
-    std::vector<QLineF> Lines;
-
-    void Rectangle(const TRect& /*rect*/) override {}
-    void RoundRect(const TRect& /*rect*/, int /*cornerWidth*/, int /*cornerHeight*/) override {}
-    void Ellipse(const TRect& /*rect*/) override {}
-    void Arc(const TRect& /*rect*/, TPoint /*from*/, TPoint /*to*/) override {}
-    void TransformedTextOut(const QTransform& /*placement*/, std::string_view /*text*/) override {}
-    void DrawImage(const TRect& /*rect*/, const QImage& /*image*/) override {}
-    void SetClip(const std::optional<TRect>& /*clip*/) override {}
-
-private:
-    void DrawPath(std::span<const QPointF> points, bool closed) override {
-        for (size_t i = 1; i < points.size(); ++i)
-            Lines.emplace_back(points[i - 1], points[i]);
-        if (closed && points.size() > 2)
-            Lines.emplace_back(points.back(), points.front());
-    }
-};
-
-bool LineMeetsRect(const QLineF& line, const TRect& rect) {
-    return label_geometry::Strikes(line, ToQRectF(rect));
-}
-
-/// What misleads in the drawn connectors: pairs of sites whose lines cross, unless their ticks stand within two pixels
-/// of each other, and lines that run through the text of another site's label.
-struct Tangle {
-    int Crossings = 0;
-    int StruckTexts = 0;
-    friend bool operator==(const Tangle&, const Tangle&) = default;
-    friend void PrintTo(const Tangle& tangle, std::ostream* out) {
-        *out << tangle.Crossings << " crossings, " << tangle.StruckTexts << " struck texts";
-    }
-};
-
-Tangle TangleOf(TMapBone& map) {
+/// The connectors that cross or strike through a text, once the map is laid out.
+std::vector<std::string> TanglesOf(TMapBone& map) {
     map.Layout();
-    const Refs<TMapSite> sites = map.Sites();
-    std::vector<std::vector<QLineF>> lines;
-    for (const TMapSite& site : sites) {
-        LineRecorder recorder;
-        site.Paint(recorder);
-        lines.push_back(std::move(recorder.Lines));
-    }
-    Tangle tangle;
-    for (size_t i = 0; i < sites.size(); ++i) {
-        for (size_t j = 0; j < sites.size(); ++j) {
-            if (i == j)
-                continue;
-            const TRect text = sites[j].get().TextArea().Grown(-1);
-            tangle.StruckTexts +=
-                std::ranges::any_of(lines[i], [&](const QLineF& line) { return LineMeetsRect(line, text); });
-            if (j < i && PointDistance(sites[i].get().TickStart, sites[j].get().TickStart) > 2)
-                tangle.Crossings += std::ranges::any_of(lines[i], [&](const QLineF& line) {
-                    return std::ranges::any_of(lines[j], [&](const QLineF& other) {
-                        return line.intersects(other) == QLineF::BoundedIntersection;
-                    });
-                });
-        }
-    }
-    return tangle;
+    return label_geometry::TangledConnectors(map);
 }
 
 using LabelLayout = MapTest;
@@ -128,11 +64,11 @@ TEST_F(LabelLayout, ASiteAddedByHandInACrowdLeavesNoConnectorCrossedAndNoTextStr
         for (int site = 0; site < 12; ++site)
             AddSite(map, "Enzyme" + std::to_string(site), crowd.Middle + 12 * (site - 6)).Keep = false;
         ArrangeSiteLabels(map);
-        ASSERT_EQ(TangleOf(map), Tangle{}) << crowd.Name;
+        ASSERT_THAT(TanglesOf(map), testing::IsEmpty()) << crowd.Name;
 
         PlaceSiteAmongOthers(AddSite(map, "primer", crowd.Added), map);
 
-        EXPECT_EQ(TangleOf(map), Tangle{}) << crowd.Name;
+        EXPECT_THAT(TanglesOf(map), testing::IsEmpty()) << crowd.Name;
         EXPECT_EQ(CoveredPairs(LabelsOf(map), map.IsCircular() ? TPoint{0, 4} : TPoint{1, 5}), 0) << crowd.Name;
         Surface.DeleteObjects([](const TDrawObject& object) { return MapIdOf(object).has_value(); });
     }
@@ -166,13 +102,38 @@ TEST_F(LabelLayout, ASiteAddedByHandKeepsOffTheRegionLabelsOutsideTheCircle) {
 
         EXPECT_THAT(label_geometry::CoveringTexts(map), testing::IsEmpty()) << name;
         EXPECT_THAT(label_geometry::RegionLabelsOnSites(map), testing::IsEmpty()) << name;
-        EXPECT_EQ(TangleOf(map), Tangle{}) << name;
+        EXPECT_THAT(TanglesOf(map), testing::IsEmpty()) << name;
         if (share == 1) {
             EXPECT_EQ(region.NameLabel->Bounds, regionLabel) << name;
             std::vector<TRect> after = LabelsOf(map);
             after.back() = before.back();
             EXPECT_EQ(after, before) << name;
         }
+        Surface.DeleteObjects([](const TDrawObject& object) { return MapIdOf(object).has_value(); });
+    }
+}
+
+TEST_F(LabelLayout, ALabelWhoseFreePlaceLiesBetweenAnEarlierLabelAndItsTickStacksOnPastIt) {
+    // Ten sites whose labels the stacking carries far towards twelve or six o'clock, and a lone site further on, whose
+    // own place is free but lies where their connectors run; in each quarter, and beyond a lane of regions.
+    struct Case {
+        int Crowd;
+        int Lone;
+        int Lane = 0; ///< The offset of a region under both, if any.
+    };
+    const Case cases[] = {{900, 460}, {1500, 2020}, {2800, 2480}, {4000, 4480}, {300, 60, 40}};
+    for (const auto& [crowd, lone, lane] : cases) {
+        TMapBone& map = Window.NewMap(MapShape::Circular, 4923);
+        if (lane > 0)
+            AddRegion(map, "lane", {1, crowd + 600}, lane);
+        for (int site = 0; site < 10; ++site)
+            AddSite(map, "Enzyme" + std::to_string(site), crowd + 4 * site).Keep = false;
+        AddSite(map, "lone", lone).Keep = false;
+
+        ArrangeSiteLabels(map);
+
+        EXPECT_THAT(TanglesOf(map), testing::IsEmpty()) << "crowd at " << crowd << ", lone site at " << lone;
+        EXPECT_EQ(CoveredPairs(LabelsOf(map), {0, 4}), 0) << "crowd at " << crowd << ", lone site at " << lone;
         Surface.DeleteObjects([](const TDrawObject& object) { return MapIdOf(object).has_value(); });
     }
 }

@@ -54,6 +54,7 @@ protected:
         EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
         EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
         EXPECT_THAT(SiteLabelsAdrift(map, kAdrift), testing::IsEmpty()) << which;
+        EXPECT_THAT(label_geometry::TangledConnectors(map), testing::IsEmpty()) << which;
     }
 };
 
