@@ -181,6 +181,14 @@ bool Tangled(const TMapSite& one, const TMapSite& other) {
     });
 }
 
+/// The box around the site's tick, connector and label.
+TRect ReachOf(const TMapSite& site) {
+    TRect reach = site.Bounds;
+    for (const TPoint point : site.ConnectorPath())
+        reach = UnionRect(reach, TRect::At(point, 1, 1));
+    return reach;
+}
+
 /// Whether the site's connector would run through one of the labels, were the site's label at `place`.
 bool ConnectorStrikes(TMapSite& site, const TRect& place, const std::vector<TRect>& labels) {
     if (labels.empty())
@@ -202,6 +210,7 @@ void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const 
                   const Refs<TMapSite>& stackedBefore) {
     constexpr int kMostDetours = 8;
     constexpr int kMostUntangles = 4;
+    constexpr int kNeighbours = 8;
     if (disc.RimCovers(site.Bounds))
         disc.SendHome(site);
     TRect place = stack.FindPlace(site.Bounds);
@@ -218,14 +227,17 @@ void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const 
     if (!strikes)
         place = detour;
 
-    // A free place between a label stacked before and its tick tangles the two connectors: the label then stacks on
-    // past that one, unless that does not untangle it.
+    // A free place between one of the labels stacked just before and its tick tangles the two connectors: the label
+    // then stacks on past that one, unless that does not untangle it.
     const TRect start = site.Bounds;
+    const auto recent = stackedBefore | std::views::reverse | std::views::take(kNeighbours);
     const auto tangledWith = [&](const TRect& there) -> const TMapSite* {
         site.Bounds = there;
-        const auto other = std::ranges::find_if(stackedBefore | std::views::reverse,
-                                                [&](const TMapSite& before) { return Tangled(site, before); });
-        return other == std::ranges::rend(stackedBefore) ? nullptr : &other->get();
+        const TRect reach = ReachOf(site);
+        const auto other = std::ranges::find_if(recent, [&](const TMapSite& before) {
+            return RectsIntersect(reach, ReachOf(before)) && Tangled(site, before);
+        });
+        return other == recent.end() ? nullptr : &other->get();
     };
     TRect untangled = place;
     const TMapSite* other = tangledWith(untangled);
