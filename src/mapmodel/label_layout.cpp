@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace korvitan {
 namespace {
@@ -63,6 +62,9 @@ public:
             Direction_ == Occupancy::kDown ? Core(passed).Bottom - label.Top : Core(passed).Top - Core(label).Bottom;
         return FindPlace(label.Moved({0, past}));
     }
+
+    /// Whether the stack has gone on in a further column, whose connectors run across the columns before it.
+    bool GoesOnInFurtherColumns() const { return ColumnShift_ != 0; }
 
     /// Keeps later labels off this one, and off the `path` pixels behind it along which its connector runs.
     void Take(const TRect& label, int path = 0) {
@@ -189,6 +191,38 @@ TRect ReachOf(const TMapSite& site) {
     return reach;
 }
 
+/// The labels of a quarter stacked so far, in their order.
+class StackedLabels {
+public:
+    explicit StackedLabels(Occupancy::Direction direction = Occupancy::kDown) : Direction_(direction) {}
+
+    void Add(TMapSite& site) {
+        Sites_.emplace_back(site);
+        Reaches_.push_back(ReachOf(site));
+    }
+
+    /// The last of them whose connector the site's crosses, or that one or the site's runs through the other's text.
+    /// Only a label that reaches on ahead of the site's middle in the direction of the stack can: the others stand
+    /// between their ticks and it.
+    const TMapSite* TangledWith(const TMapSite& site) const {
+        const int middle = Ahead(TRect::At(site.Bounds.Center()));
+        const TRect reach = ReachOf(site);
+        for (size_t index = Sites_.size(); index-- > 0;)
+            if (Ahead(Reaches_[index]) > middle && RectsIntersect(reach, Reaches_[index]) &&
+                Tangled(site, Sites_[index]))
+                return &Sites_[index].get();
+        return nullptr;
+    }
+
+private:
+    /// How far the box reaches in the direction of the stack.
+    int Ahead(const TRect& box) const { return Direction_ == Occupancy::kDown ? box.Bottom : -box.Top; }
+
+    Occupancy::Direction Direction_;
+    Refs<TMapSite> Sites_;
+    std::vector<TRect> Reaches_;
+};
+
 /// Whether the site's connector would run through one of the labels, were the site's label at `place`.
 bool ConnectorStrikes(TMapSite& site, const TRect& place, const std::vector<TRect>& labels) {
     if (labels.empty())
@@ -207,10 +241,9 @@ bool ConnectorStrikes(TMapSite& site, const TRect& place, const std::vector<TRec
 /// clears them, as where a region label stands across the way out from the tick, none farther out does: the label then
 /// takes the first place rather than one far from its map.
 void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const std::vector<TRect>& regionLabels,
-                  const Refs<TMapSite>& stackedBefore) {
+                  const StackedLabels& stackedBefore) {
     constexpr int kMostDetours = 8;
     constexpr int kMostUntangles = 4;
-    constexpr int kNeighbours = 8;
     if (disc.RimCovers(site.Bounds))
         disc.SendHome(site);
     TRect place = stack.FindPlace(site.Bounds);
@@ -227,20 +260,15 @@ void StackOutside(const MapDisc& disc, TMapSite& site, LabelStack& stack, const 
     if (!strikes)
         place = detour;
 
-    // A free place between one of the labels stacked just before and its tick tangles the two connectors: the label
-    // then stacks on past that one, unless that does not untangle it.
+    // A free place between a label stacked before and its tick tangles the two connectors: the label then stacks on
+    // past that one, unless that does not untangle it.
     const TRect start = site.Bounds;
-    const auto recent = stackedBefore | std::views::reverse | std::views::take(kNeighbours);
-    const auto tangledWith = [&](const TRect& there) -> const TMapSite* {
+    const auto tangledWith = [&](const TRect& there) {
         site.Bounds = there;
-        const TRect reach = ReachOf(site);
-        const auto other = std::ranges::find_if(recent, [&](const TMapSite& before) {
-            return RectsIntersect(reach, ReachOf(before)) && Tangled(site, before);
-        });
-        return other == recent.end() ? nullptr : &other->get();
+        return stackedBefore.TangledWith(site);
     };
     TRect untangled = place;
-    const TMapSite* other = tangledWith(untangled);
+    const TMapSite* other = stack.GoesOnInFurtherColumns() ? nullptr : tangledWith(untangled);
     for (int tries = 0; other && tries < kMostUntangles; ++tries) {
         untangled = stack.FindPlacePast(untangled, other->Bounds);
         other = tangledWith(untangled);
@@ -296,12 +324,12 @@ void StackSitesCircular(TMapBone& map, bool detours) {
     const auto stackQuadrant = [&](Quadrant quadrant, Occupancy::Direction direction, Side side) {
         const MapDisc disc(map, quadrant);
         LabelStack stack(taken, kCircularOverlap, direction, side);
-        Refs<TMapSite> stacked;
+        StackedLabels stacked(direction);
         for (TMapSite& site : sites) {
             if (site.MapQuadrant() != quadrant)
                 continue;
             StackOutside(disc, site, stack, detours ? regionLabels : std::vector<TRect>{}, stacked);
-            stacked.emplace_back(site);
+            stacked.Add(site);
         }
     };
 
@@ -376,7 +404,7 @@ void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
     }
     // Like the others, the label stacks around the region labels outside.
     const std::vector<TRect> regionLabels = TakeOutsideRegionLabels(map, taken);
-    StackOutside(MapDisc(map, quadrant), site, stack, {}, {});
+    StackOutside(MapDisc(map, quadrant), site, stack, {}, StackedLabels{});
     // In a crowd the first free place may lie beyond the labels of the sites further on, so that the connectors
     // cross, or the connector may run through a region label: then the site takes its turn in the stacking of them
     // all, which moves such region labels aside.
