@@ -22,6 +22,12 @@ int PointDistance(TPoint a, TPoint b) {
 }
 
 QString MapBoundsRefusal(const TRect& bounds) {
+    if (bounds.Width() > kLargestMapSide || bounds.Height() > kLargestMapSide)
+        return QString("Sorry, the map would be %1 by %2 pixels, larger than the %3 that a document can hold. Nothing "
+                       "was changed.")
+            .arg(bounds.Width())
+            .arg(bounds.Height())
+            .arg(kLargestMapSide);
     if (FitsDocument(bounds))
         return {};
     return QString("Sorry, the map would reach from (%1, %2) to (%3, %4), beyond the %5 to %6 pixels that a document "

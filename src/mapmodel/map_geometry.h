@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace korvitan {
 
 /// The angle of the point about the rectangle's centre: degrees clockwise from twelve o'clock, rounded up, 0 to 360.
@@ -17,6 +19,9 @@ TPoint PointOnEllipse(const TRect& rect, double angle);
 
 /// Rounded to whole pixels.
 int PointDistance(TPoint a, TPoint b);
+
+/// A document stores a map's width and height in 16 bits, as well as its corners.
+inline constexpr int kLargestMapSide = INT16_MAX;
 
 /// Why a map cannot be given these bounds: a document could not store them. Empty when it can.
 QString MapBoundsRefusal(const TRect& bounds);

@@ -236,6 +236,19 @@ void TMapBone::MoveParts(TPoint delta) {
     Context().NewMapParams.Rect.Move(delta);
 }
 
+TRect TMapBone::ApplyDrag(TRect rect, TPoint delta, int handle) const {
+    TRect dragged = TLineObject::ApplyDrag(rect, delta, handle);
+    if (dragged.Left != rect.Left)
+        dragged.Left = std::max(dragged.Left, dragged.Right - kLargestMapSide);
+    else
+        dragged.Right = std::min(dragged.Right, dragged.Left + kLargestMapSide);
+    if (dragged.Top != rect.Top)
+        dragged.Top = std::max(dragged.Top, dragged.Bottom - kLargestMapSide);
+    else
+        dragged.Bottom = std::min(dragged.Bottom, dragged.Top + kLargestMapSide);
+    return dragged;
+}
+
 int TMapBone::GetHandleAt(TPoint point) const {
     const int handle = TLineObject::GetHandleAt(point);
     if (IsCircular())

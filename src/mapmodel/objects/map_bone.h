@@ -80,6 +80,8 @@ public:
     /// between the two calls is not moved again.
     void Changed(bool after) override;
     int GetHandleAt(TPoint point) const override;
+    /// A dragged edge stops where the map would be wider or higher than a document stores.
+    TRect ApplyDrag(TRect rect, TPoint delta, int handle) const override;
     /// With the parts, which move with the map.
     TRect StoredArea() const override;
 

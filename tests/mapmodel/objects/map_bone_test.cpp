@@ -1,5 +1,7 @@
+#include "drawing/surface/document_file.h"
 #include "drawing/surface/undo_records.h"
 #include "mapmodel/map_fixture.h"
+#include "mapmodel/map_geometry.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_label.h"
 #include "mapmodel/objects/map_site.h"
@@ -118,6 +120,23 @@ TEST_F(MapBone, StretchedCircleStaysRoundAndEvenAndCarriesItsLabelsOutwards) {
 
     Surface.UndoRedo(UndoDirection::Undo);
     EXPECT_EQ(site.TickStart, (TPoint{200, 70}));
+}
+
+TEST_F(MapBone, StretchedNoWiderOrHigherThanADocumentStores) {
+    // The corners may reach from one edge of what a document holds to the other; the map's width and height, which
+    // the document stores as well, may not.
+    for (const MapShape shape : {MapShape::Circular, MapShape::Linear}) {
+        TMapBone& map = Window.NewMap(shape, 1000);
+        Stretch(map, {-40'000, -40'000}, shape == MapShape::Circular ? kTopLeftHandle : kLeftHandle);
+        Surface.UpdateLayout();
+
+        EXPECT_LE(map.Bounds.Width(), kLargestMapSide);
+        EXPECT_LE(map.Bounds.Height(), kLargestMapSide);
+        EXPECT_NO_THROW(SaveToStream(Surface));
+        Surface.DeleteObjects([](const TDrawObject& object) { return MapIdOf(object).has_value(); });
+    }
+    EXPECT_THAT(MapBoundsRefusal(TRect::At({-20'000, 0}, 40'000, 40'000)).toStdString(),
+                testing::HasSubstr("would be 40000 by 40000 pixels"));
 }
 
 TEST_F(MapBone, LineIsStretchedOnlyInLengthAndItsLabelsSlideAlong) {
