@@ -1,6 +1,7 @@
 #include "mapmodel/fragment_edits.h"
 
 #include "drawing/surface/draw_surface.h"
+#include "mapmodel/map_geometry.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
@@ -309,8 +310,8 @@ bool Inserts(const TFragmentParams& params) {
     return params.InsertLength > 0 && params.Position >= 0;
 }
 
-/// A map that keeps its scale cannot grow beyond what a document holds. The growth is reckoned for the map as it is,
-/// before a deletion shrinks it, which can only overstate it.
+/// A map that keeps its scale cannot grow beyond what a document holds, in its corners or in its size. The growth is
+/// reckoned for the map as it is, before a deletion shrinks it, which can only overstate it.
 bool GrowsBeyondDocument(const TMapBone& map, const TFragmentParams& params) {
     if (!params.KeepScale || !Inserts(params))
         return false;
@@ -318,7 +319,7 @@ bool GrowsBeyondDocument(const TMapBone& map, const TFragmentParams& params) {
     TRect grown = map.IsCircular() ? map.Bounds.Grown(grow) : map.Bounds;
     if (!map.IsCircular())
         grown.Right += grow;
-    return !FitsDocument(grown);
+    return !MapBoundsRefusal(grown).isEmpty();
 }
 
 } // namespace

@@ -423,6 +423,14 @@ TEST_F(FragmentEdits, EditThatWouldTakeTheMapBeyondWhatADocumentHoldsChangesNoth
          MapShape::Circular,
          {100, 70, 300, 270},
          [&](TMapBone& map) { return ApplyFragmentEdit(map, keepingScale); }},
+        {"a circle amid the drawing that keeps its scale grows wider than a document stores",
+         MapShape::Circular,
+         {-100, -100, 100, 100},
+         [&](TMapBone& map) {
+             TFragmentParams wider = Insertion(1, 165'000);
+             wider.KeepScale = true;
+             return ApplyFragmentEdit(map, wider);
+         }},
         {"a circle whose line would be longer than a document holds",
          MapShape::Circular,
          {100, 70, 20'100, 20'070},
