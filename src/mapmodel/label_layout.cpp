@@ -183,12 +183,13 @@ bool Tangled(const TMapSite& one, const TMapSite& other) {
     });
 }
 
-/// The box around the site's tick, connector and label.
+/// The box around the site's tick, connector and label, and a pixel more: two sites whose boxes do not meet are not
+/// tangled.
 TRect ReachOf(const TMapSite& site) {
-    TRect reach = site.Bounds;
+    TRect reach = UnionRect(site.Bounds, site.TextArea());
     for (const TPoint point : site.ConnectorPath())
         reach = UnionRect(reach, TRect::At(point, 1, 1));
-    return reach;
+    return reach.Grown(1);
 }
 
 /// The labels of a quarter stacked so far, in their order.
