@@ -369,9 +369,13 @@ void ArrangeSiteLabelsCircular(TMapBone& map) {
 
 void UntangleSiteLabelsCircular(TMapBone& map) {
     const Refs<TMapSite> sites = map.Sites();
+    std::vector<TRect> reaches;
+    reaches.reserve(sites.size());
+    for (const TMapSite& site : sites)
+        reaches.push_back(ReachOf(site));
     for (size_t one = 0; one < sites.size(); ++one)
         for (size_t other = 0; other < one; ++other)
-            if (Tangled(sites[one], sites[other])) {
+            if (RectsIntersect(reaches[one], reaches[other]) && Tangled(sites[one], sites[other])) {
                 for (TMapSite& site : sites)
                     LayoutSite(site);
                 ArrangeSiteLabelsCircular(map);
