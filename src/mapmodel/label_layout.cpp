@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace korvitan {
 namespace {
@@ -342,11 +343,10 @@ void StackSitesCircular(TMapBone& map, bool detours) {
     stackQuadrant(Quadrant::UpperLeft, Occupancy::kUp, kLeft);
 }
 
-} // namespace
-
-void ArrangeSiteLabelsCircular(TMapBone& map) {
-    // The site labels stack as closely as they can, and the region labels that their connectors strike move off them.
-    // Only where one of those finds no other place outside do the connectors go around it, which spreads the stacks.
+/// Stacks the site labels of a circle from where they stand. The site labels stack as closely as they can, and the
+/// region labels that their connectors strike move off them. Only where one of those finds no other place outside do
+/// the connectors go around it, which spreads the stacks.
+void StackSiteLabelsCircular(TMapBone& map) {
     std::vector<TRect> homes;
     for (const TMapSite& site : map.Sites())
         homes.push_back(site.Bounds);
@@ -362,25 +362,121 @@ void ArrangeSiteLabelsCircular(TMapBone& map) {
         StackSitesCircular(map, true);
         KeepRegionLabelsOffConnectors(map);
     }
-    if (!homes.empty())
-        map.Surface()->Modified = true;
-    map.Invalidate();
 }
 
-void UntangleSiteLabelsCircular(TMapBone& map) {
-    const Refs<TMapSite> sites = map.Sites();
+/// Where the labels of a map stand: those of its sites, in their order, and those of its regions.
+struct LabelPlaces {
+    explicit LabelPlaces(const TMapBone& map) : Sites(map.Sites()) {
+        SiteLabels.reserve(Sites.size());
+        for (const TMapSite& site : Sites)
+            SiteLabels.push_back(site.Bounds);
+        for (const TGeneSeg& region : map.Regions())
+            if (region.NameLabel)
+                RegionLabels.emplace_back(region.NameLabel.data(), region.NameLabel->Bounds);
+    }
+
+    /// The region labels go back, and the site labels take the places given, one for each site.
+    void PutBack(const std::vector<TRect>& siteLabels) const {
+        for (size_t index = 0; index < Sites.size(); ++index)
+            Sites[index].get().Bounds = siteLabels[index];
+        for (const auto& [label, bounds] : RegionLabels)
+            label->Bounds = bounds;
+    }
+
+    Refs<TMapSite> Sites;
+    std::vector<TRect> SiteLabels;
+    std::vector<std::pair<TGeneLabel*, TRect>> RegionLabels;
+};
+
+/// Whether the connectors of two of the sites cross, or one runs through the other's label, of all the pairs or of
+/// those where `counts` holds for one of the two sites, given by its index.
+bool ConnectorsTangle(const Refs<TMapSite>& sites, const std::function<bool(size_t)>& counts = {}) {
     std::vector<TRect> reaches;
     reaches.reserve(sites.size());
     for (const TMapSite& site : sites)
         reaches.push_back(ReachOf(site));
     for (size_t one = 0; one < sites.size(); ++one)
         for (size_t other = 0; other < one; ++other)
-            if (RectsIntersect(reaches[one], reaches[other]) && Tangled(sites[one], sites[other])) {
-                for (TMapSite& site : sites)
-                    LayoutSite(site);
-                ArrangeSiteLabelsCircular(map);
-                return;
+            if (RectsIntersect(reaches[one], reaches[other]) && Tangled(sites[one], sites[other]) &&
+                (!counts || counts(one) || counts(other)))
+                return true;
+    return false;
+}
+
+/// The standard places of the sites' labels, each found when first asked for.
+class StandardPlaces {
+public:
+    explicit StandardPlaces(const Refs<TMapSite>& sites)
+        : Sites_(sites), Places_(sites.size()), Known_(sites.size(), false) {}
+
+    const TRect& operator[](size_t index) {
+        if (!Known_[index]) {
+            TMapSite& site = Sites_[index];
+            const TRect stands = site.Bounds;
+            LayoutSite(site);
+            Places_[index] = site.Bounds;
+            Known_[index] = true;
+            site.Bounds = stands;
+        }
+        return Places_[index];
+    }
+
+private:
+    const Refs<TMapSite>& Sites_;
+    std::vector<TRect> Places_;
+    std::vector<bool> Known_;
+};
+
+} // namespace
+
+void ArrangeSiteLabelsCircular(TMapBone& map) {
+    const LabelPlaces before(map);
+    const Refs<TMapSite>& sites = before.Sites;
+    StackSiteLabelsCircular(map);
+
+    // Labels that stack from places of their own (dragged there, or standing since before the sites that came after
+    // them) can leave a label that the stack moved off its standard place with its connector across another or through
+    // a label, where there is room for them all. The labels that moved then start again from their standard places,
+    // and where that does not untangle them, all the labels do. The stack had no part in the other tangles, which stay
+    // as they were made.
+    StandardPlaces standard(sites);
+    const auto movedAway = [&](size_t index) {
+        const TRect& label = sites[index].get().Bounds;
+        return label != before.SiteLabels[index] && label != standard[index];
+    };
+    if (ConnectorsTangle(sites, movedAway)) {
+        std::vector<TRect> start = before.SiteLabels;
+        bool anySent = false;
+        for (size_t index = 0; index < start.size(); ++index)
+            if (sites[index].get().Bounds != start[index] && start[index] != standard[index]) {
+                start[index] = standard[index];
+                anySent = true;
             }
+        if (anySent) {
+            before.PutBack(start);
+            StackSiteLabelsCircular(map);
+        }
+        if (!anySent || ConnectorsTangle(sites, movedAway)) {
+            for (size_t index = 0; index < start.size(); ++index)
+                start[index] = standard[index];
+            if (start != before.SiteLabels) {
+                before.PutBack(start);
+                StackSiteLabelsCircular(map);
+            }
+        }
+    }
+    if (!sites.empty())
+        map.Surface()->Modified = true;
+    map.Invalidate();
+}
+
+void UntangleSiteLabelsCircular(TMapBone& map) {
+    const Refs<TMapSite> sites = map.Sites();
+    if (ConnectorsTangle(sites)) {
+        for (TMapSite& site : sites)
+            LayoutSite(site);
+        ArrangeSiteLabelsCircular(map);
+    }
 }
 
 void ArrangeSiteLabels(TMapBone& map) {

@@ -9,7 +9,9 @@ class TMapSite;
 /// Stacks them above the line.
 void ArrangeSiteLabelsLinear(TMapBone& map);
 
-/// Pushes them from three and nine o'clock towards twelve and six o'clock.
+/// Pushes them from three and nine o'clock towards twelve and six o'clock. Where a label that moves then has its
+/// connector across another or through a label, as labels stacked from places of their own can leave them, the labels
+/// that moved start again from their standard places, and where that does not untangle them, all the labels do.
 void ArrangeSiteLabelsCircular(TMapBone& map);
 
 /// Whichever of the two suits the map's shape.

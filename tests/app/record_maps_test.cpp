@@ -3,9 +3,12 @@
 #include "mapmodel/label_geometry.h"
 #include "support/printers.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace korvitan {
 namespace {
@@ -84,6 +87,31 @@ protected:
     void ScreenLength(int length) {
         Run("MapOptions2", [=](QDialog& dialog) {
             Type(dialog, "EditScreen", QString::number(length));
+            Click(dialog, "OKBtn");
+        });
+    }
+
+    /// Find ORFs of at least so many codons, in the frames of the boxes given by their numbers.
+    void FindFrames(int codons, std::initializer_list<int> boxes) {
+        Run("FindORFs1", [=](QDialog& dialog) {
+            Type(dialog, "Edit1", QString::number(codons));
+            for (int box = 1; box <= 6; ++box)
+                Find<QAbstractButton>(dialog, ("CheckBox" + std::to_string(box)).c_str())
+                    .setChecked(std::ranges::find(boxes, box) != boxes.end());
+            Click(dialog, "OKBtn");
+        });
+    }
+
+    void ShowMatches(const char* pattern) {
+        Run("FindSequence1", [=](QDialog& dialog) {
+            Type(dialog, "Edit1", pattern);
+            Click(dialog, "OKBtn");
+        });
+    }
+
+    void AddSiteAt(int position) {
+        Run("AddASite1", [=](QDialog& dialog) {
+            Type(dialog, "Edit2", QString::number(position));
             Click(dialog, "OKBtn");
         });
     }
@@ -170,6 +198,41 @@ TEST_F(RecordMaps, ALabelWithoutAPlaceByItsFeatureTakesTheNearestFromWhichNoneIs
     Run("ReCalcLabelPositions1");
     Settle();
     ExpectLegible(map, "pBAD30 at 242 px, inserted into at 209 and recalculated");
+}
+
+TEST_F(RecordMaps, LabelsThatLaterRingsAndSitesPushAsideLeaveNoConnectorTangled) {
+    // The labels of a circle stand where earlier stacks left them; new rings and new sites push some of them on from
+    // there, past labels that stay.
+    struct Case {
+        const char* Name;
+        int CutOff;
+        std::function<void(TMapBone&)> Changes;
+    };
+    const Case cases[] = {
+        {"frames found twice", 3,
+         [&](TMapBone&) {
+             FindFrames(259, {1, 2, 5, 6});
+             FindFrames(193, {2, 3, 5});
+         }},
+        {"matches shown after frames", 1,
+         [&](TMapBone&) {
+             FindFrames(73, {1, 4, 5, 6});
+             ShowMatches("GGATCC");
+         }},
+        {"a site added after frames", 3,
+         [&](TMapBone&) {
+             ScreenLength(278);
+             AddSiteAt(4365);
+             FindFrames(242, {3, 6});
+             AddSiteAt(751);
+         }},
+    };
+    for (const auto& [name, cutOff, changes] : cases) {
+        TMapBone& map = Open(QString::fromStdString(ProjectFile("examples/pBAD30.seq")), MapShape::Circular, cutOff);
+        changes(map);
+        Settle();
+        ExpectLegible(map, name);
+    }
 }
 
 } // namespace
