@@ -91,6 +91,8 @@ void AddOrfRegions(TMapBone& map, std::span<const Orf> orfs) {
         if (const std::vector<TRect> labels = LabelBoxes(map);
             std::ranges::any_of(added, [&](const TGeneSeg& region) { return RingRunsThrough(region, labels); }))
             ArrangeSiteLabelsCircular(map);
+        else // A label that a ring now lies nearer to than its own region moves beside its own.
+            KeepRegionLabelsOffConnectors(map);
     }
     map.Surface()->Invalidate();
 }

@@ -16,7 +16,8 @@ class TMapBone;
 /// pixels outside the map's circle as the label font has points, plus 16; where a ring would lie on another region,
 /// all the lanes move outward together by whole lanes until none does. A label gives way to what stands in its
 /// standard place, and where a ring runs through a label around the circle, the site labels are stacked again outside
-/// the rings. On a line the lanes are rows of their own, in their order, below all that the map has there.
+/// the rings; a region label that a ring then stands nearer to than its own region moves beside its own. On a line the
+/// lanes are rows of their own, in their order, below all that the map has there.
 void AddOrfRegions(TMapBone& map, std::span<const Orf> orfs);
 
 /// On a circle: where a ring of the frames lies on another region of the map, the lanes of all of them move outward

@@ -9,7 +9,9 @@
 
 #include <QAbstractButton>
 
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 
 namespace korvitan {
@@ -199,6 +201,28 @@ TEST_F(FindOrfsDialog, FramesMoveOutwardTogetherOffTheRingsOfOtherRegionsOnACirc
         EXPECT_EQ(reverse.Offset - forward.Offset, 3 * lane);
         EXPECT_THAT(label_geometry::RegionsOnEachOther(map), IsEmpty());
     }
+}
+
+TEST_F(FindOrfsDialog, ARegionLabelThatAFrameNowStandsNearerToMovesBesideItsOwnRegion) {
+    // The exon's label stands outside the circle, clear of everything and by its exon, until the ring of frame 1 comes
+    // between the two. The ring runs through no label, so that no site label is stacked again.
+    TMapBone& map = OpenSequence("CCC" + Gene(100) + "CCC", MapShape::Circular);
+    Surface().DeleteObjects([](const TDrawObject& object) { return dynamic_cast<const TMapSite*>(&object); });
+    TGeneSeg& exon = AddRegion(map, "exon", {200, 290});
+    Settle();
+    const double angle = 2 * std::numbers::pi * 245 / map.MapSize; // the exon's middle
+    const int lane = exon.NameLabel->LabelFont.Size + 16;
+    const double radius = map.CircleRect.Width() / 2.0 + lane + 35; // clear of the ring of frame 1
+    const TPoint centre = map.CircleRect.Center();
+    CenterRectOn(exon.NameLabel->Bounds, {centre.X + static_cast<int>(std::lround(radius * std::sin(angle))),
+                                          centre.Y - static_cast<int>(std::lround(radius * std::cos(angle)))});
+    ASSERT_EQ(label_geometry::RegionNearerToTheLabel(map, exon), nullptr);
+
+    Run("FindORFs1", [](QDialog& dialog) { Click(dialog, "OKBtn"); });
+
+    ASSERT_EQ(map.Regions().size(), 2U);
+    EXPECT_EQ(label_geometry::RegionNearerToTheLabel(map, exon), nullptr);
+    EXPECT_THAT(label_geometry::LabelsAwayWithAPlaceByTheirOwn(map), IsEmpty());
 }
 
 TEST_F(FindOrfsDialog, StaysOpenForAStartCodonThatIsNotThreeBases) {
