@@ -892,6 +892,12 @@ void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map) {
         region.NameLabel->Bounds.Move(MoveToFreeSpot(region, ground, nearness));
 }
 
+void PlaceEditedRegion(TGeneSeg& region, TMapBone& map) {
+    PlaceRegionAmongOthers(region, map);
+    if (map.IsCircular())
+        KeepRegionLabelsOffConnectors(map);
+}
+
 void ArrangeRegionLabelsCircular(TMapBone& map) {
     for (TGeneSeg& region : map.Regions())
         PlaceRegion(region);

@@ -9,6 +9,11 @@ class TMapBone;
 /// PlaceRegion, and then its label gives way to what stands in its standard place. Nothing else on the map moves.
 void PlaceRegionAmongOthers(TGeneSeg& region, const TMapBone& map);
 
+/// PlaceRegionAmongOthers, for a region that the user adds or changes. On a circle, the labels of other regions that
+/// the region now stands nearer to than their own then move beside their own, as KeepRegionLabelsOffConnectors moves
+/// them.
+void PlaceEditedRegion(TGeneSeg& region, TMapBone& map);
+
 /// Puts the region labels of a circular map in their standard places. Where one would then cover a label, a region,
 /// a title or the map's line, or stand at least as near to a region of another name as to its own, it goes instead to
 /// the nearest free place beside its own arc, inside or outside the ring, from the arc's middle towards its ends. Two

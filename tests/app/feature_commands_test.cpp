@@ -1,4 +1,5 @@
 #include "app/app_fixture.h"
+#include "mapmodel/label_geometry.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/map_site.h"
 #include "mapmodel/objects/memo_object.h"
@@ -121,15 +122,22 @@ TEST_F(AddRegionDialog, StaysOpenForEndsThatMakeNoRegion) {
 }
 
 TEST_F(AddRegionDialog, TheNewLabelGivesWayToTheOthers) {
+    // The new region lies on the middle of the first. On a line the first label stays; on a circle, where it stood as
+    // near to the new region as to its own, it moves along its own arc.
     for (const MapShape shape : {MapShape::Circular, MapShape::Linear}) {
-        const TGeneLabel& first = *AddRegion(NewMap(shape), "first", {1000, 2000}).NameLabel;
+        const TMapBone& map = NewMap(shape);
+        const TGeneSeg& region = AddRegion(Map(), "first", {1000, 2000});
+        const TGeneLabel& first = *region.NameLabel;
         const TRect place = first.Bounds;
         Run("AddAGene1", [](QDialog& dialog) {
             TypeEnds(dialog, "1400", "1600");
             Click(dialog, "OKBtn");
         });
-        EXPECT_EQ(first.Bounds, place);
-        EXPECT_FALSE(RectsIntersect(Context().LastRegion->NameLabel->Bounds.Grown(-4), place.Grown(-4)));
+        if (map.IsCircular())
+            EXPECT_EQ(label_geometry::RegionNearerToTheLabel(map, region), nullptr);
+        else
+            EXPECT_EQ(first.Bounds, place);
+        EXPECT_FALSE(RectsIntersect(Context().LastRegion->NameLabel->Bounds.Grown(-4), first.Bounds.Grown(-4)));
     }
 }
 

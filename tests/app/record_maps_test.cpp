@@ -200,9 +200,9 @@ TEST_F(RecordMaps, ALabelWithoutAPlaceByItsFeatureTakesTheNearestFromWhichNoneIs
     ExpectLegible(map, "pBAD30 at 242 px, inserted into at 209 and recalculated");
 }
 
-TEST_F(RecordMaps, LabelsThatLaterRingsAndSitesPushAsideLeaveNoConnectorTangled) {
+TEST_F(RecordMaps, LabelsStayLegibleAndByTheirOwnAsLaterRingsRegionsAndSitesComeAmongThem) {
     // The labels of a circle stand where earlier stacks left them; new rings and new sites push some of them on from
-    // there, past labels that stay.
+    // there, past labels that stay, and a new region may stand nearer to a label than the label's own.
     struct Case {
         const char* Name;
         int CutOff;
@@ -218,6 +218,14 @@ TEST_F(RecordMaps, LabelsThatLaterRingsAndSitesPushAsideLeaveNoConnectorTangled)
          [&](TMapBone&) {
              FindFrames(73, {1, 4, 5, 6});
              ShowMatches("GGATCC");
+         }},
+        {"a region added over half the features", 3,
+         [&](TMapBone&) {
+             Run("AddAGene1", [](QDialog& dialog) {
+                 Type(dialog, "Edit2", "1681");
+                 Type(dialog, "Edit3", "4114");
+                 Click(dialog, "OKBtn");
+             });
          }},
         {"a site added after frames", 3,
          [&](TMapBone&) {

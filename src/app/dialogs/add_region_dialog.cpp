@@ -84,7 +84,7 @@ bool TAddGeneDlg::OKBtnClick() {
 
     TGeneSeg& region = AddRegion(*Map_, Name_->text().toStdString(), span);
     region.ArrowStyle = ShowArrow_->isChecked() ? Arrowhead::AtEnd : Arrowhead::None;
-    PlaceRegionAmongOthers(region, *Map_);
+    PlaceEditedRegion(region, *Map_);
     return true;
 }
 

@@ -71,7 +71,7 @@ public:
 
 protected:
     MapFeature& AddFeature() override { return AddRegion(Map(), "new gene", {0, 1}); }
-    void Place(MapFeature& row) override { PlaceRegionAmongOthers(Region(row), Map()); }
+    void Place(MapFeature& row) override { PlaceEditedRegion(Region(row), Map()); }
 };
 
 } // namespace
