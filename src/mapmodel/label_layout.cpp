@@ -145,43 +145,52 @@ bool StandsOutside(const TRect& label, const TMapBone& map) {
     return PointDistance(label.Center(), map.CircleRect.Center()) > map.CircleRect.Width() / 2;
 }
 
-/// The line from the tick to the label, as a site on a circular map draws it; none when it draws no connector.
-std::vector<QLineF> ConnectorLines(const TMapSite& site) {
-    if (site.ConnectStyle >= SiteConnection::TickOnly)
-        return {};
-    const std::array<TPoint, 3> path = site.ConnectorPath();
-    return {QLineF(ToQPointF(path[0]), ToQPointF(path[1])), QLineF(ToQPointF(path[1]), ToQPointF(path[2]))};
+/// The lines from the tick to the label, as a site on a circular map draws them; none when it draws no connector.
+class ConnectorLines {
+public:
+    explicit ConnectorLines(const TMapSite& site) {
+        if (site.ConnectStyle >= SiteConnection::TickOnly)
+            return;
+        const std::array<TPoint, 3> path = site.ConnectorPath();
+        Lines_ = {QLineF(ToQPointF(path[0]), ToQPointF(path[1])), QLineF(ToQPointF(path[1]), ToQPointF(path[2]))};
+        Count_ = Lines_.size();
+    }
+
+    const QLineF* begin() const { return Lines_.data(); }
+    const QLineF* end() const { return Lines_.data() + Count_; }
+
+private:
+    std::array<QLineF, 2> Lines_{};
+    size_t Count_ = 0;
+};
+
+/// Whether the boxes around two lines, or around a line and the rectangle from `low` to `high`, meet.
+bool BoxesMeet(const QLineF& line, QPointF low, QPointF high) {
+    return std::max(line.x1(), line.x2()) >= low.x() && std::min(line.x1(), line.x2()) <= high.x() &&
+           std::max(line.y1(), line.y2()) >= low.y() && std::min(line.y1(), line.y2()) <= high.y();
+}
+
+bool BoxesMeet(const QLineF& one, const QLineF& other) {
+    return BoxesMeet(one, {std::min(other.x1(), other.x2()), std::min(other.y1(), other.y2())},
+                     {std::max(other.x1(), other.x2()), std::max(other.y1(), other.y2())});
+}
+
+bool LinesCross(const QLineF& one, const QLineF& other) {
+    return BoxesMeet(one, other) && one.intersects(other) == QLineF::BoundedIntersection;
 }
 
 bool LineMeetsRect(const QLineF& line, const TRect& rect) {
     if (rect.IsEmpty())
         return false;
     const QRectF area(rect.Left, rect.Top, rect.Width(), rect.Height());
+    if (!BoxesMeet(line, area.topLeft(), area.bottomRight()))
+        return false;
     if (area.contains(line.p1()) || area.contains(line.p2()))
         return true;
     const std::array edges{QLineF(area.topLeft(), area.topRight()), QLineF(area.topRight(), area.bottomRight()),
                            QLineF(area.bottomRight(), area.bottomLeft()), QLineF(area.bottomLeft(), area.topLeft())};
     return std::ranges::any_of(
         edges, [&](const QLineF& edge) { return line.intersects(edge) == QLineF::BoundedIntersection; });
-}
-
-/// Whether the connector of one crosses that of the other, or runs through the other's text. The connectors of two
-/// sites whose ticks stand within a pixel or two of each other start together, which misleads nobody.
-bool Tangled(const TMapSite& one, const TMapSite& other) {
-    constexpr int kTogether = 2;
-    const std::vector<QLineF> ones = ConnectorLines(one);
-    const std::vector<QLineF> others = ConnectorLines(other);
-    const auto strikes = [](const std::vector<QLineF>& lines, const TMapSite& site) {
-        return std::ranges::any_of(lines, [&](const QLineF& line) { return LineMeetsRect(line, site.TextArea()); });
-    };
-    if (strikes(ones, other) || strikes(others, one))
-        return true;
-    if (PointDistance(one.TickStart, other.TickStart) <= kTogether)
-        return false;
-    return std::ranges::any_of(ones, [&](const QLineF& line) {
-        return std::ranges::any_of(
-            others, [&](const QLineF& mine) { return line.intersects(mine) == QLineF::BoundedIntersection; });
-    });
 }
 
 /// The box around the site's tick, connector and label, and a pixel more: two sites whose boxes do not meet are not
@@ -193,6 +202,36 @@ TRect ReachOf(const TMapSite& site) {
     return reach.Grown(1);
 }
 
+/// What of a site can tangle with another: its connector, the text of its label and its tick, and the box around them.
+struct ConnectorShape {
+    explicit ConnectorShape(const TMapSite& site)
+        : Lines(ConnectorLines(site)), Text(site.TextArea()), Tick(site.TickStart), Reach(ReachOf(site)) {}
+
+    ConnectorLines Lines;
+    TRect Text;
+    TPoint Tick;
+    TRect Reach;
+};
+
+/// Whether the connector of one crosses that of the other, or runs through the other's text. The connectors of two
+/// sites whose ticks stand within a pixel or two of each other start together, which misleads nobody.
+bool Tangled(const ConnectorShape& one, const ConnectorShape& other) {
+    constexpr int kTogether = 2;
+    if (!RectsIntersect(one.Reach, other.Reach))
+        return false;
+    const auto strikes = [](const ConnectorShape& lines, const ConnectorShape& text) {
+        return std::ranges::any_of(lines.Lines, [&](const QLineF& line) { return LineMeetsRect(line, text.Text); });
+    };
+    if (strikes(one, other) || strikes(other, one))
+        return true;
+    const TPoint apart = one.Tick - other.Tick;
+    if (apart.X * apart.X + apart.Y * apart.Y <= kTogether * kTogether)
+        return false;
+    return std::ranges::any_of(one.Lines, [&](const QLineF& line) {
+        return std::ranges::any_of(other.Lines, [&](const QLineF& mine) { return LinesCross(line, mine); });
+    });
+}
+
 /// The labels of a quarter stacked so far, in their order.
 class StackedLabels {
 public:
@@ -200,7 +239,7 @@ public:
 
     void Add(TMapSite& site) {
         Sites_.emplace_back(site);
-        Reaches_.push_back(ReachOf(site));
+        Shapes_.emplace_back(site);
     }
 
     /// The last of them whose connector the site's crosses, or that one or the site's runs through the other's text.
@@ -208,10 +247,9 @@ public:
     /// between their ticks and it.
     const TMapSite* TangledWith(const TMapSite& site) const {
         const int middle = Ahead(TRect::At(site.Bounds.Center()));
-        const TRect reach = ReachOf(site);
-        for (size_t index = Sites_.size(); index-- > 0;)
-            if (Ahead(Reaches_[index]) > middle && RectsIntersect(reach, Reaches_[index]) &&
-                Tangled(site, Sites_[index]))
+        const ConnectorShape shape(site);
+        for (size_t index = Shapes_.size(); index-- > 0;)
+            if (Ahead(Shapes_[index].Reach) > middle && Tangled(shape, Shapes_[index]))
                 return &Sites_[index].get();
         return nullptr;
     }
@@ -222,7 +260,7 @@ private:
 
     Occupancy::Direction Direction_;
     Refs<TMapSite> Sites_;
-    std::vector<TRect> Reaches_;
+    std::vector<ConnectorShape> Shapes_;
 };
 
 /// Whether the site's connector would run through one of the labels, were the site's label at `place`.
@@ -231,7 +269,7 @@ bool ConnectorStrikes(TMapSite& site, const TRect& place, const std::vector<TRec
         return false;
     const TRect before = site.Bounds;
     site.Bounds = place;
-    const std::vector<QLineF> lines = ConnectorLines(site);
+    const ConnectorLines lines(site);
     site.Bounds = before;
     return std::ranges::any_of(labels, [&](const TRect& label) {
         return std::ranges::any_of(lines, [&](const QLineF& line) { return LineMeetsRect(line, label); });
@@ -317,12 +355,14 @@ std::vector<TRect> TakeOutsideRegionLabels(const TMapBone& map, Occupancy& taken
 }
 
 /// Stacks the site labels of a circle, quadrant by quadrant, around the region labels outside; where `detours`, also
-/// on past the places from which a connector would run through one of those.
-void StackSitesCircular(TMapBone& map, bool detours) {
+/// on past the places from which a connector would run through one of those. Gives whether a stack went on in further
+/// columns.
+bool StackSitesCircular(TMapBone& map, bool detours) {
     Occupancy taken;
     const std::vector<TRect> regionLabels = TakeOutsideRegionLabels(map, taken);
 
     Refs<TMapSite> sites = SitesByFallingPosition(map);
+    bool inColumns = false;
     const auto stackQuadrant = [&](Quadrant quadrant, Occupancy::Direction direction, Side side) {
         const MapDisc disc(map, quadrant);
         LabelStack stack(taken, kCircularOverlap, direction, side);
@@ -333,6 +373,7 @@ void StackSitesCircular(TMapBone& map, bool detours) {
             StackOutside(disc, site, stack, detours ? regionLabels : std::vector<TRect>{}, stacked);
             stacked.Add(site);
         }
+        inColumns = inColumns || stack.GoesOnInFurtherColumns();
     };
 
     // Each quadrant begins with the site that is nearest to three or nine o'clock.
@@ -341,16 +382,17 @@ void StackSitesCircular(TMapBone& map, bool detours) {
     std::ranges::reverse(sites);
     stackQuadrant(Quadrant::LowerRight, Occupancy::kDown, kRight);
     stackQuadrant(Quadrant::UpperLeft, Occupancy::kUp, kLeft);
+    return inColumns;
 }
 
 /// Stacks the site labels of a circle from where they stand. The site labels stack as closely as they can, and the
 /// region labels that their connectors strike move off them. Only where one of those finds no other place outside do
-/// the connectors go around it, which spreads the stacks.
-void StackSiteLabelsCircular(TMapBone& map) {
+/// the connectors go around it, which spreads the stacks. Gives whether a stack went on in further columns.
+bool StackSiteLabelsCircular(TMapBone& map) {
     std::vector<TRect> homes;
     for (const TMapSite& site : map.Sites())
         homes.push_back(site.Bounds);
-    StackSitesCircular(map, false);
+    bool inColumns = StackSitesCircular(map, false);
     KeepRegionLabelsOffConnectors(map);
     const std::vector<TRect> regionLabels = OutsideRegionLabels(map);
     const bool struck = std::ranges::any_of(
@@ -359,9 +401,10 @@ void StackSiteLabelsCircular(TMapBone& map) {
         auto home = homes.begin();
         for (TMapSite& site : map.Sites())
             site.Bounds = *home++;
-        StackSitesCircular(map, true);
+        inColumns = StackSitesCircular(map, true);
         KeepRegionLabelsOffConnectors(map);
     }
+    return inColumns;
 }
 
 /// Where the labels of a map stand: those of its sites, in their order, and those of its regions.
@@ -391,60 +434,49 @@ struct LabelPlaces {
 /// Whether the connectors of two of the sites cross, or one runs through the other's label, of all the pairs or of
 /// those where `counts` holds for one of the two sites, given by its index.
 bool ConnectorsTangle(const Refs<TMapSite>& sites, const std::function<bool(size_t)>& counts = {}) {
-    std::vector<TRect> reaches;
-    reaches.reserve(sites.size());
+    std::vector<ConnectorShape> shapes;
+    shapes.reserve(sites.size());
     for (const TMapSite& site : sites)
-        reaches.push_back(ReachOf(site));
-    for (size_t one = 0; one < sites.size(); ++one)
+        shapes.emplace_back(site);
+    for (size_t one = 0; one < shapes.size(); ++one)
         for (size_t other = 0; other < one; ++other)
-            if (RectsIntersect(reaches[one], reaches[other]) && Tangled(sites[one], sites[other]) &&
-                (!counts || counts(one) || counts(other)))
+            if (Tangled(shapes[one], shapes[other]) && (!counts || counts(one) || counts(other)))
                 return true;
     return false;
 }
 
-/// The standard places of the sites' labels, each found when first asked for.
-class StandardPlaces {
-public:
-    explicit StandardPlaces(const Refs<TMapSite>& sites)
-        : Sites_(sites), Places_(sites.size()), Known_(sites.size(), false) {}
-
-    const TRect& operator[](size_t index) {
-        if (!Known_[index]) {
-            TMapSite& site = Sites_[index];
-            const TRect stands = site.Bounds;
-            LayoutSite(site);
-            Places_[index] = site.Bounds;
-            Known_[index] = true;
-            site.Bounds = stands;
-        }
-        return Places_[index];
+/// The standard places of the sites' labels.
+std::vector<TRect> StandardPlaces(const Refs<TMapSite>& sites) {
+    std::vector<TRect> places;
+    places.reserve(sites.size());
+    for (TMapSite& site : sites) {
+        const TRect stands = site.Bounds;
+        LayoutSite(site);
+        places.push_back(site.Bounds);
+        site.Bounds = stands;
     }
-
-private:
-    const Refs<TMapSite>& Sites_;
-    std::vector<TRect> Places_;
-    std::vector<bool> Known_;
-};
+    return places;
+}
 
 } // namespace
 
 void ArrangeSiteLabelsCircular(TMapBone& map) {
     const LabelPlaces before(map);
     const Refs<TMapSite>& sites = before.Sites;
-    StackSiteLabelsCircular(map);
+    const bool inColumns = StackSiteLabelsCircular(map);
 
     // Labels that stack from places of their own (dragged there, or standing since before the sites that came after
     // them) can leave a label that the stack moved off its standard place with its connector across another or through
     // a label, where there is room for them all. The labels that moved then start again from their standard places,
     // and where that does not untangle them, all the labels do. The stack had no part in the other tangles, which stay
-    // as they were made.
-    StandardPlaces standard(sites);
+    // as they were made; nor have those of stacks that go on in further columns, whose connectors cross the columns
+    // before them. Labels that all started from their standard places have no other stack.
+    const std::vector<TRect> standard = StandardPlaces(sites);
     const auto movedAway = [&](size_t index) {
         const TRect& label = sites[index].get().Bounds;
         return label != before.SiteLabels[index] && label != standard[index];
     };
-    if (ConnectorsTangle(sites, movedAway)) {
+    if (!inColumns && before.SiteLabels != standard && ConnectorsTangle(sites, movedAway)) {
         std::vector<TRect> start = before.SiteLabels;
         bool anySent = false;
         for (size_t index = 0; index < start.size(); ++index)
@@ -452,17 +484,14 @@ void ArrangeSiteLabelsCircular(TMapBone& map) {
                 start[index] = standard[index];
                 anySent = true;
             }
+        bool sentInColumns = false;
         if (anySent) {
             before.PutBack(start);
-            StackSiteLabelsCircular(map);
+            sentInColumns = StackSiteLabelsCircular(map);
         }
-        if (!anySent || ConnectorsTangle(sites, movedAway)) {
-            for (size_t index = 0; index < start.size(); ++index)
-                start[index] = standard[index];
-            if (start != before.SiteLabels) {
-                before.PutBack(start);
-                StackSiteLabelsCircular(map);
-            }
+        if (!anySent || (!sentInColumns && ConnectorsTangle(sites, movedAway))) {
+            before.PutBack(standard);
+            StackSiteLabelsCircular(map);
         }
     }
     if (!sites.empty())
@@ -511,7 +540,9 @@ void PlaceSiteAmongOthers(TMapSite& site, TMapBone& map) {
     // all, which moves such region labels aside.
     const Refs<TMapSite> sites = map.Sites();
     if (ConnectorStrikes(site, site.Bounds, regionLabels) ||
-        std::ranges::any_of(sites, [&](const TMapSite& other) { return &other != &site && Tangled(site, other); })) {
+        std::ranges::any_of(sites, [&, shape = ConnectorShape(site)](const TMapSite& other) {
+            return &other != &site && Tangled(shape, ConnectorShape(other));
+        })) {
         LayoutSite(site);
         ArrangeSiteLabelsCircular(map);
     }
