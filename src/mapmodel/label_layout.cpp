@@ -440,7 +440,7 @@ bool ConnectorsTangle(const Refs<TMapSite>& sites, const std::function<bool(size
         shapes.emplace_back(site);
     for (size_t one = 0; one < shapes.size(); ++one)
         for (size_t other = 0; other < one; ++other)
-            if (Tangled(shapes[one], shapes[other]) && (!counts || counts(one) || counts(other)))
+            if ((!counts || counts(one) || counts(other)) && Tangled(shapes[one], shapes[other]))
                 return true;
     return false;
 }
