@@ -254,6 +254,9 @@ void StackInRowsBelow(TMapBone& map, const Refs<TGeneSeg>& added) {
 
 bool RegionsCrowded(const TMapBone& map) {
     Occupancy taken;
+    for (const TMapLabel* title : {map.NameLabel.data(), map.SizeLabel.data()})
+        if (title)
+            taken.Take(title->Bounds);
     for (const TGeneSeg& region : map.Regions()) {
         std::vector<TRect> covers = region.PieceBounds();
         if (region.NameLabel)

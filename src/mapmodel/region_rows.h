@@ -17,8 +17,9 @@ void ArrangeRegionsLinear(TMapBone& map);
 /// a row of their own, as ArrangeRegionsLinear puts those of a joined feature, in the order of their offsets.
 void StackInRowsBelow(TMapBone& map, const Refs<TGeneSeg>& added);
 
-/// Whether a bar or a label of a region on a linear map covers another's. Rows begin below the title labels and the
-/// site labels stand above the line, so that a change of the line's length brings regions onto nothing else.
+/// Whether a bar or a label of a region on a linear map covers another's, or a title label. The site labels stand above
+/// the line, so that a change of the line's length brings regions onto nothing else; the titles keep to the middle of
+/// the line's height, which on a line stretched into a band lies among the rows.
 bool RegionsCrowded(const TMapBone& map);
 
 } // namespace korvitan

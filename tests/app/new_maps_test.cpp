@@ -1,6 +1,7 @@
 #include "app/app_fixture.h"
 #include "app/commands/new_maps.h"
 #include "drawing/surface/document_file.h"
+#include "mapmodel/label_geometry.h"
 #include "mapmodel/map_factory.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_label.h"
@@ -226,6 +227,21 @@ TEST_F(MapOptions, RenameAndResizeTheMapWhoseSitesAndTitlesFollow) {
         EXPECT_NEAR(map.PositionAt(site.TickStart), 7500, map.Scale());
         EXPECT_TRUE(Surface().Modified);
     }
+}
+
+TEST_F(MapOptions, TheRowsOfALineStretchedIntoABandMakeRoomForTheTitlesWhereTheyWillStand) {
+    // The titles keep to the middle of the band, among the rows of the regions below it.
+    TMapBone& map = OpenExample(MapShape::Linear);
+    Surface().Select(map);
+    TestMouse(Surface()).Drag(map.Bounds.Center(), map.Bounds.Center() + TPoint{0, 88});
+    ASSERT_GT(map.Bounds.Height(), 80);
+    Run("MapOptions2", [](QDialog& dialog) {
+        Type(dialog, "EditScreen", "300");
+        Click(dialog, "OKBtn");
+    });
+    Surface().UpdateLayout();
+    EXPECT_THAT(label_geometry::TextsUnderRegions(map), IsEmpty());
+    EXPECT_THAT(label_geometry::CoveringTexts(map), IsEmpty());
 }
 
 TEST_F(MapOptions, MoveTheNextNewMapToTheLastMousePointAsTheNewMapDialogDoes) {

@@ -378,17 +378,39 @@ inline std::vector<std::string> RegionsOnEachOther(const TMapBone& map) {
     return pairs;
 }
 
+/// Keeps the rectangles and closed shapes that are drawn on it, and draws nothing.
+class ShapeRecorder final : public Canvas {
+public:
+    std::vector<QPolygonF> Shapes;
+
+    void Rectangle(const TRect& rect) override { Shapes.emplace_back(ToQRectF(rect)); }
+    void RoundRect(const TRect& rect, int /*cornerWidth*/, int /*cornerHeight*/) override { Rectangle(rect); }
+    void Ellipse(const TRect& /*rect*/) override {}
+    void Arc(const TRect& /*rect*/, TPoint /*from*/, TPoint /*to*/) override {}
+    void TransformedTextOut(const QTransform& /*placement*/, std::string_view /*text*/) override {}
+    void DrawImage(const TRect& /*rect*/, const QImage& /*image*/) override {}
+    void SetClip(const std::optional<TRect>& /*clip*/) override {}
+
+private:
+    void DrawPath(std::span<const QPointF> points, bool closed) override {
+        if (closed)
+            Shapes.emplace_back(QList<QPointF>(points.begin(), points.end()));
+    }
+};
+
 /// The label texts that the bars or the ring of a region run through, as "region / text"; its own label aside, which
 /// hangs from its bars on a line.
 inline std::vector<std::string> TextsUnderRegions(const TMapBone& map) {
     std::vector<std::string> struck;
     const std::vector<LabelText> texts = TextsOf(map);
     for (const TGeneSeg& region : map.Regions()) {
-        const std::optional<QRectF> own =
-            region.NameLabel && !region.RegionName.empty() ? std::optional(TextOf(*region.NameLabel)) : std::nullopt;
-        for (const QPolygonF& shape : ShapesOf(region, map.IsCircular()))
+        const bool named = region.NameLabel && !region.RegionName.empty();
+        const QRectF own = named ? TextOf(*region.NameLabel) : QRectF();
+        ShapeRecorder painted;
+        region.Paint(painted);
+        for (const QPolygonF& shape : painted.Shapes)
             for (const LabelText& text : texts)
-                if (text.Box != own && shape.intersects(QPolygonF(text.Box)))
+                if (!(named && text.Box == own) && shape.intersects(QPolygonF(text.Box)))
                     struck.push_back(NameAndStart(region) + " / " + text.Text);
     }
     return struck;

@@ -19,14 +19,16 @@
 namespace korvitan {
 namespace {
 
-enum class Narrowing { None, ByHandle, ByMapOptions };
+enum class Resizing { None, ByHandle, ByMapOptions };
 
-/// A crowded linear map: the features of a file, and how its 500 pixels of line are then narrowed to 300.
+/// A crowded linear map: the features of a file, and how its 500 pixels of line are then narrowed or widened.
 struct CrowdedLine {
     const char* Name;
     int Size;
-    Narrowing Narrowed;
+    Resizing Resized;
     std::vector<SequenceFeature> Features; ///< None: those of the example file, with its enzyme sites.
+    int Thickness = 2;                     ///< The height that the line is first stretched to by its bottom handle.
+    int Length = 300;                      ///< Of the line once resized.
 };
 
 void PrintTo(const CrowdedLine& line, std::ostream* out) {
@@ -66,23 +68,27 @@ std::vector<SequenceFeature> SitesFrom(int first, int count, int step) {
 const CrowdedLine kCrowdedLines[] = {
     {"ClusteredFeatures",
      10'000,
-     Narrowing::None,
+     Resizing::None,
      {Feature(1000, 1400), Feature(1100, 1300), Feature(1200, 1900), Feature(1250, 1260)}},
     {"FeaturesOnTheSameBases",
      10'000,
-     Narrowing::None,
+     Resizing::None,
      {Feature(500, 900, "CDS"), Feature(500, 900, "gene"), Feature(500, 900)}},
-    {"InterleavedTranscripts", 40'000, Narrowing::None,
+    {"InterleavedTranscripts", 40'000, Resizing::None,
      Concat({Joined(1, {{1000, 1200}, {3000, 3100}, {5000, 5150}, {7000, 7100}}),
              Joined(2, {{1050, 1200}, {3000, 3100}, {5200, 5300}}),
              Joined(3, {{2000, 2100}, {3000, 3100}, {3300, 3400}, {3600, 3700}, {3900, 4000}})})},
-    {"ExonsCloserThanTheirLabels", 40'000, Narrowing::None,
+    {"ExonsCloserThanTheirLabels", 40'000, Resizing::None,
      Joined(1, {{1000, 1100}, {1300, 1400}, {1600, 1700}, {1900, 2000}})},
-    {"ManySitesInAShortStretch", 10'000, Narrowing::None,
+    {"ManySitesInAShortStretch", 10'000, Resizing::None,
      Concat({SitesFrom(2000, 40, 10), {Feature(1900, 2500)}, Joined(1, {{2000, 2100}, {2200, 2300}})})},
-    {"NarrowedByTheHandle", 0, Narrowing::ByHandle, {}},
-    {"NarrowedByMapOptions", 0, Narrowing::ByMapOptions, {}},
-    {"TranscriptsNarrowedByTheHandle", 40'000, Narrowing::ByHandle,
+    {"NarrowedByTheHandle", 0, Resizing::ByHandle, {}},
+    {"NarrowedByMapOptions", 0, Resizing::ByMapOptions, {}},
+    // The titles keep to the middle of the line's height, which moves them among the rows below it.
+    {"ThickLineNarrowedByTheHandle", 0, Resizing::ByHandle, {}, 90},
+    {"ThickLineNarrowedByMapOptions", 0, Resizing::ByMapOptions, {}, 90},
+    {"ThickLineWidenedByTheHandle", 0, Resizing::ByHandle, {}, 90, 700},
+    {"TranscriptsNarrowedByTheHandle", 40'000, Resizing::ByHandle,
      Concat({Joined(1, {{1000, 1600}, {3000, 3400}, {6000, 6400}}), Joined(2, {{10'000, 10'600}, {12'000, 12'300}}),
              SitesFrom(20'000, 30, 40)})},
 };
@@ -112,16 +118,21 @@ protected:
         return map;
     }
 
-    void Narrow(TMapBone& map, Narrowing narrowing) {
+    void Thicken(TMapBone& map, int thickness) {
         Surface.UpdateLayout();
-        const TRect narrowed = TRect::At(map.Bounds.TopLeft(), 300, map.Bounds.Height());
-        if (narrowing == Narrowing::ByHandle) {
-            ChangeTogether({map}, [&] { map.DragBy({narrowed.Right - map.Bounds.Right, 0}, kRightHandle); });
-        } else if (narrowing == Narrowing::ByMapOptions) {
-            map.Bounds = narrowed;
+        ChangeTogether({map}, [&] { map.DragBy({0, thickness - map.Bounds.Height()}, kBottomHandle); });
+    }
+
+    void Resize(TMapBone& map, Resizing resizing, int length) {
+        Surface.UpdateLayout();
+        const TRect resized = TRect::At(map.Bounds.TopLeft(), length, map.Bounds.Height());
+        if (resizing == Resizing::ByHandle) {
+            ChangeTogether({map}, [&] { map.DragBy({resized.Right - map.Bounds.Right, 0}, kRightHandle); });
+        } else if (resizing == Resizing::ByMapOptions) {
+            map.Bounds = resized;
             map.NeedsRelayout = true;
-            map.Layout();
             PlaceTitleLabels(map);
+            map.Layout();
         }
         Surface.UpdateLayout();
     }
@@ -130,8 +141,9 @@ protected:
 TEST_P(RegionRows, EachJoinedFeatureKeepsOneRowAndNoTextCoversAnother) {
     const CrowdedLine& line = GetParam();
     TMapBone& map = Open(line);
-    Narrow(map, line.Narrowed);
-    ASSERT_EQ(map.Bounds.Width(), line.Narrowed == Narrowing::None ? 500 : 300);
+    Thicken(map, line.Thickness);
+    Resize(map, line.Resized, line.Length);
+    ASSERT_EQ(map.Bounds.Width(), line.Resized == Resizing::None ? 500 : line.Length);
 
     std::map<int, std::set<int>> rowsOfLane; // The tops of the bars of each joined feature, by its lane in the file.
     std::map<int, std::vector<TRect>> rows;  // What the regions of each row cover, by the top of its bars.
@@ -155,6 +167,7 @@ TEST_P(RegionRows, EachJoinedFeatureKeepsOneRowAndNoTextCoversAnother) {
     for (const auto& [lane, tops] : rowsOfLane)
         EXPECT_EQ(tops.size(), 1U) << "the joined feature of lane " << lane;
     EXPECT_THAT(label_geometry::LabelsAwayFromTheirRegions(map), testing::IsEmpty());
+    EXPECT_THAT(label_geometry::TextsUnderRegions(map), testing::IsEmpty());
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(RectsIntersect(texts[i].second, texts[j].second))

@@ -48,9 +48,10 @@ bool ApplyMapOptions(TMapBone& map, const TNewMapParams& options, int lineLength
     map.MapName = FitStoredText(options.Name, TMapBone::kMaxName);
     map.NeedsRelayout = true;
     if (bounds != map.Bounds) {
+        // The titles go first, so that the rows of a line's regions make room for them where they will stand.
         map.Bounds = bounds;
-        map.Layout();
         PlaceTitleLabels(map);
+        map.Layout();
     }
     map.Surface()->Modified = true;
     map.Invalidate();

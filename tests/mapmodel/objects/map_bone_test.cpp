@@ -144,7 +144,7 @@ TEST_F(MapBone, LineIsStretchedOnlyInLengthAndItsLabelsSlideAlong) {
     TMapSite& site = AddSite(map, "a", 200);
     site.Bounds.Move({3, -60});
     const TRect label = site.Bounds;
-    const TGeneSeg& region = AddRegion(map, "gene", {400, 600}, 30);
+    const TGeneSeg& region = AddRegion(map, "gene", {400, 600}, 100); // Below the titles, which would push it down.
     const TRect name = region.NameLabel->Bounds;
 
     ASSERT_EQ(map.GetHandleAt(map.Bounds.TopLeft()), kLeftHandle);
@@ -155,7 +155,7 @@ TEST_F(MapBone, LineIsStretchedOnlyInLengthAndItsLabelsSlideAlong) {
     EXPECT_EQ(site.TickStart.X, -250);
     EXPECT_EQ(site.Bounds, label.Moved({-400, 0}));
     EXPECT_EQ(region.Bounds.Left, -50);
-    EXPECT_EQ(region.Offset, 30);
+    EXPECT_EQ(region.Offset, 100);
     EXPECT_EQ(region.NameLabel->Bounds, name.Moved({-250, 0}));
 }
 
