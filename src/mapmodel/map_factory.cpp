@@ -5,10 +5,15 @@
 #include "mapmodel/map_context.h"
 #include "mapmodel/map_host.h"
 #include "mapmodel/objects/doc_info.h"
+#include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/objects/map_label.h"
+#include "platform/qt_geometry.h"
 #include "platform/stored_text.h"
 
+#include <QPolygonF>
+
+#include <algorithm>
 #include <array>
 
 namespace korvitan {
@@ -30,6 +35,14 @@ constexpr std::array<Title, 2> kTitles{{
 /// How much lower they stand on a linear map.
 constexpr int kNewLinearDrop = 80;
 constexpr int kPlacedLinearDrop = 64;
+
+/// How far the titles of a small circle may go down from their places, towards the middle of the circle where it is
+/// widest: the name's then stands at the centre.
+constexpr int kMostTitleDrop = 30;
+
+TPoint PlacedMiddle(const TMapBone& map, const Title& title) {
+    return map.Bounds.Center() + TPoint{0, title.PlacedMiddle + (map.IsCircular() ? 0 : kPlacedLinearDrop)};
+}
 
 std::string TitleCaption(const TMapBone& map, LabelRole role) {
     return role == LabelRole::MapName ? map.MapName : std::to_string(map.MapSize) + " bp";
@@ -81,11 +94,43 @@ void UpdateTitleCaptions(TMapBone& map) {
 }
 
 void PlaceTitleLabels(TMapBone& map) {
-    const int drop = map.IsCircular() ? 0 : kPlacedLinearDrop;
     for (const Title& title : kTitles)
         if (TMapLabel* label = map.*title.Label)
-            CenterRectOn(label->Bounds, map.Bounds.Center() + TPoint{0, title.PlacedMiddle + drop});
+            CenterRectOn(label->Bounds, PlacedMiddle(map, title));
     map.Invalidate();
+}
+
+void KeepTitlesOffRings(TMapBone& map) {
+    if (!map.IsCircular())
+        return;
+    std::vector<TMapLabel*> titles;
+    for (const Title& title : kTitles) {
+        TMapLabel* label = map.*title.Label;
+        if (!label || label->Bounds.Center() != PlacedMiddle(map, title))
+            return; // Titles that the user placed stay where they are.
+        titles.push_back(label);
+    }
+    std::vector<QPolygonF> rings;
+    for (const TGeneSeg& region : map.Regions())
+        rings.push_back(region.Ring().Outline());
+    const auto struck = [&](int drop) {
+        int count = 0;
+        for (const TMapLabel* title : titles) {
+            const QPolygonF letters(ToQRectF(title->Letters().Moved({0, drop})));
+            count += static_cast<int>(
+                std::ranges::count_if(rings, [&](const QPolygonF& ring) { return ring.intersects(letters); }));
+        }
+        return count;
+    };
+    int best = 0;
+    int least = struck(0);
+    for (int drop = 1; drop <= kMostTitleDrop && least > 0; ++drop)
+        if (const int count = struck(drop); count < least) {
+            least = count;
+            best = drop;
+        }
+    for (TMapLabel* title : titles)
+        title->Bounds.Move({0, best});
 }
 
 } // namespace korvitan

@@ -21,4 +21,9 @@ void UpdateTitleCaptions(TMapBone& map);
 /// Centres the title labels in the circle, or below the line.
 void PlaceTitleLabels(TMapBone& map);
 
+/// Moves the titles of a circle down from their places as far as they must go so that no region's ring runs through
+/// them, as on a small circle, until the name stands at the centre; where none of those places is clear, to the first
+/// that the fewest rings run through. Titles that do not stand in their places stay.
+void KeepTitlesOffRings(TMapBone& map);
+
 } // namespace korvitan

@@ -1,6 +1,7 @@
 #include "mapmodel/map_relayout.h"
 
 #include "mapmodel/label_layout.h"
+#include "mapmodel/map_factory.h"
 #include "mapmodel/objects/gene_label.h"
 #include "mapmodel/objects/gene_seg.h"
 #include "mapmodel/objects/map_bone.h"
@@ -109,10 +110,12 @@ void RefitRegions(TMapBone& map) {
             ArrangeRegionsLinear(map);
         return;
     }
-    if (map.IsCircular())
+    if (map.IsCircular()) {
+        KeepTitlesOffRings(map);
         ArrangeRegionLabelsCircular(map);
-    else
+    } else {
         ArrangeRegionsLinear(map);
+    }
 }
 
 } // namespace

@@ -55,6 +55,7 @@ bool ToggleMapShape(TMapBone& map) {
         map.Shape = MapShape::Circular;
     }
     map.Bounds = bounds;
+    PlaceTitleLabels(map);    // First, so that the parts are laid out round the titles where they will stand.
     map.NeedsRelayout = true; // The parts follow to the new shape, and are placed and stacked afresh.
     map.Surface()->Modified = true;
 
@@ -63,7 +64,6 @@ bool ToggleMapShape(TMapBone& map) {
         ShowEnzymeSites(map, true);
     }
     map.Layout();
-    PlaceTitleLabels(map);
     return true;
 }
 

@@ -165,8 +165,7 @@ private:
 
 /// The text itself, with a little air at its ends.
 TRect TextBox(const TTextLabel& label) {
-    const TPoint corner = label.Bounds.TopLeft() + TPoint{kLabelTextOffsetX, kLabelTextOffsetY};
-    return TRect::At(corner, label.CaptionWidth(), TextHeight(SizeAsPixels(label.LabelFont))).Grown(kTextAir, 0);
+    return label.Letters().Grown(kTextAir, 0);
 }
 
 /// The letters alone, which tell the reader which region a label stands by.

@@ -22,6 +22,7 @@ using label_geometry::RegionLabelsOnSites;
 using label_geometry::RoomyLabelsAway;
 using label_geometry::SiteLabelsAdrift;
 using label_geometry::TangledConnectors;
+using label_geometry::TextsUnderRegions;
 
 /// The example, and the records that KORVITAN_MAPPED_RECORDS names, separated by colons.
 std::vector<QString> RecordPaths() {
@@ -68,9 +69,9 @@ protected:
         });
     }
 
-    /// No label text on another, none of a region on a site's label or connector, every region label by its own
-    /// feature (on a circle, wherever there is room for it there), every site label by its map, and no connector
-    /// across another or through a site label.
+    /// No label text on another or under a region, none of a region on a site's label or connector, every region label
+    /// by its own feature (on a circle, wherever there is room for it there), every site label by its map, and no
+    /// connector across another or through a site label.
     static void ExpectLegible(const TMapBone& map, const std::string& which) {
         if (map.IsCircular()) {
             EXPECT_THAT(RoomyLabelsAway(map, kRoomForALabel), testing::IsEmpty()) << which;
@@ -79,6 +80,7 @@ protected:
         } else
             EXPECT_THAT(LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << which;
         EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
+        EXPECT_THAT(TextsUnderRegions(map), testing::IsEmpty()) << which;
         EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
         EXPECT_THAT(SiteLabelsAdrift(map, kAdrift), testing::IsEmpty()) << which;
         EXPECT_THAT(TangledConnectors(map), testing::IsEmpty()) << which;

@@ -168,8 +168,8 @@ struct ChangeCase {
 void GiveDiameter(TMapBone& map, int diameter) {
     map.Bounds = TRect::At(map.Bounds.TopLeft(), diameter, diameter);
     map.NeedsRelayout = true;
-    map.Layout();
     PlaceTitleLabels(map);
+    map.Layout();
 }
 
 void Stretch(TMapBone& map, BareMapWindow& window, TPoint delta) {
@@ -222,6 +222,35 @@ TEST_F(RegionLabelLayout, EveryChangeEndsAsLegibleAsAFreshMap) {
         ASSERT_TRUE(map.IsCircular());
         ExpectLegible(map, change.Name);
     }
+}
+
+TEST_F(RegionLabelLayout, TheTitlesOfASmallCircleGoDownOffTheRingsThatRunThroughTheirPlaces) {
+    // At the top of a circle of 100 px the ring of the bla runs through a corner of the map's name.
+    TMapBone& map = Window.NewMap(MapShape::Circular, kMapSize);
+    map.MapName = "pBAD30.seq";
+    ImportSequenceFeatures(map, CrowdedCases()[3].Features);
+    ArrangeSiteLabels(map);
+    Surface.UpdateLayout();
+    for (const auto& [name, change] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"shrunk by the handle",
+              [&] {
+                  Stretch(map, Window, {100, 100});
+              }},
+             {"given another diameter", [&] { GiveDiameter(map, 96); }},
+         }) {
+        change();
+        Surface.UpdateLayout();
+        ExpectLegible(map, name);
+        EXPECT_THAT(label_geometry::TextsUnderRegions(map), testing::IsEmpty()) << name;
+        EXPECT_LT(map.NameLabel->Bounds.Bottom, map.SizeLabel->Bounds.Top) << name;
+    }
+
+    // A title that the user moved stays where it is when the map is laid out again.
+    map.NameLabel->Bounds.Move({0, -6});
+    const TRect moved = map.NameLabel->Bounds;
+    map.NeedsRelayout = true;
+    map.Layout();
+    EXPECT_EQ(map.NameLabel->Bounds, moved);
 }
 
 TEST_F(RegionLabelLayout, ALabelFindsThePlaceThatLabelsChangingPlacesLeft) {

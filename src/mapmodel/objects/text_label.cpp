@@ -32,6 +32,11 @@ int TTextLabel::CaptionWidth() const {
     return TextWidth(SizeAsPixels(LabelFont), Caption);
 }
 
+TRect TTextLabel::Letters() const {
+    return TRect::At(Bounds.TopLeft() + TPoint{kLabelTextOffsetX, kLabelTextOffsetY}, CaptionWidth(),
+                     TextHeight(SizeAsPixels(LabelFont)));
+}
+
 void TTextLabel::Draw(Canvas& canvas) const {
     canvas.Font = SizeAsPixels(LabelFont);
     canvas.TextOut(Bounds.TopLeft() + TPoint{kLabelTextOffsetX, kLabelTextOffsetY}, Caption);

@@ -39,6 +39,9 @@ public:
     /// The width of the caption as it is drawn.
     int CaptionWidth() const;
 
+    /// Where the letters of the caption stand.
+    TRect Letters() const;
+
 protected:
     void Draw(Canvas& canvas) const override;
 };
