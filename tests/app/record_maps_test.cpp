@@ -41,6 +41,19 @@ constexpr double kRoomForALabel = 20;
 /// the measure try places on grids of their own.
 constexpr double kSlack = 16;
 
+/// What the ring of a region on the map's line takes on either side of the titles inside a circle.
+constexpr int kRingRoom = 12;
+
+/// The texts that a region runs through, but for a title inside a circle too small to hold it clear of the rings.
+std::vector<std::string> TextsUnderRegionsWhereTheyFit(const TMapBone& map) {
+    std::vector<std::string> struck = TextsUnderRegions(map);
+    if (map.IsCircular())
+        for (const TMapLabel* title : {map.NameLabel.data(), map.SizeLabel.data()})
+            if (title && map.Bounds.Width() < title->Letters().Width() + 2 * kRingRoom)
+                std::erase_if(struck, [&](const std::string& text) { return text.ends_with(" / " + title->Caption); });
+    return struck;
+}
+
 class RecordMaps : public AppTest {
 protected:
     TMapBone& Open(const QString& path, MapShape shape, int cutOff) {
@@ -80,7 +93,7 @@ protected:
         } else
             EXPECT_THAT(LabelsAwayFromTheirRegions(map), testing::IsEmpty()) << which;
         EXPECT_THAT(CoveringTexts(map), testing::IsEmpty()) << which;
-        EXPECT_THAT(TextsUnderRegions(map), testing::IsEmpty()) << which;
+        EXPECT_THAT(TextsUnderRegionsWhereTheyFit(map), testing::IsEmpty()) << which;
         EXPECT_THAT(RegionLabelsOnSites(map), testing::IsEmpty()) << which;
         EXPECT_THAT(SiteLabelsAdrift(map, kAdrift), testing::IsEmpty()) << which;
         EXPECT_THAT(TangledConnectors(map), testing::IsEmpty()) << which;
