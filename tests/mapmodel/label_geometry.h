@@ -378,9 +378,11 @@ inline std::vector<std::string> RegionsOnEachOther(const TMapBone& map) {
     return pairs;
 }
 
-/// Keeps the rectangles and closed shapes that are drawn on it, and draws nothing.
-class ShapeRecorder final : public Canvas {
+/// Keeps what is drawn on it, and draws nothing: the lines of every path piece by piece, and the rectangles and closed
+/// paths as shapes.
+class OutlineRecorder final : public Canvas {
 public:
+    std::vector<QLineF> Lines;
     std::vector<QPolygonF> Shapes;
 
     void Rectangle(const TRect& rect) override { Shapes.emplace_back(ToQRectF(rect)); }
@@ -393,8 +395,12 @@ public:
 
 private:
     void DrawPath(std::span<const QPointF> points, bool closed) override {
-        if (closed)
+        for (size_t i = 1; i < points.size(); ++i)
+            Lines.emplace_back(points[i - 1], points[i]);
+        if (closed && points.size() > 2) {
+            Lines.emplace_back(points.back(), points.front());
             Shapes.emplace_back(QList<QPointF>(points.begin(), points.end()));
+        }
     }
 };
 
@@ -406,7 +412,7 @@ inline std::vector<std::string> TextsUnderRegions(const TMapBone& map) {
     for (const TGeneSeg& region : map.Regions()) {
         const bool named = region.NameLabel && !region.RegionName.empty();
         const QRectF own = named ? TextOf(*region.NameLabel) : QRectF();
-        ShapeRecorder painted;
+        OutlineRecorder painted;
         region.Paint(painted);
         for (const QPolygonF& shape : painted.Shapes)
             for (const LabelText& text : texts)
@@ -482,35 +488,13 @@ inline std::vector<std::string> SiteLabelsAdrift(const TMapBone& map, double rea
     return adrift;
 }
 
-/// Keeps the lines that are drawn on it, piece by piece, and draws nothing.
-class LineRecorder final : public Canvas {
-public:
-    std::vector<QLineF> Lines;
-
-    void Rectangle(const TRect& /*rect*/) override {}
-    void RoundRect(const TRect& /*rect*/, int /*cornerWidth*/, int /*cornerHeight*/) override {}
-    void Ellipse(const TRect& /*rect*/) override {}
-    void Arc(const TRect& /*rect*/, TPoint /*from*/, TPoint /*to*/) override {}
-    void TransformedTextOut(const QTransform& /*placement*/, std::string_view /*text*/) override {}
-    void DrawImage(const TRect& /*rect*/, const QImage& /*image*/) override {}
-    void SetClip(const std::optional<TRect>& /*clip*/) override {}
-
-private:
-    void DrawPath(std::span<const QPointF> points, bool closed) override {
-        for (size_t i = 1; i < points.size(); ++i)
-            Lines.emplace_back(points[i - 1], points[i]);
-        if (closed && points.size() > 2)
-            Lines.emplace_back(points.back(), points.front());
-    }
-};
-
 /// What misleads in the drawn connectors, as "A crosses B" or "A through B": pairs of sites whose lines cross, unless
 /// their ticks stand within two pixels of each other, and lines that run through the text of another site's label.
 inline std::vector<std::string> TangledConnectors(const TMapBone& map) {
     const Refs<TMapSite> sites = map.Sites();
     std::vector<std::vector<QLineF>> lines;
     for (const TMapSite& site : sites) {
-        LineRecorder recorder;
+        OutlineRecorder recorder;
         site.Paint(recorder);
         lines.push_back(std::move(recorder.Lines));
     }
