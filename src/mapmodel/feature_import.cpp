@@ -1,5 +1,6 @@
 #include "mapmodel/feature_import.h"
 
+#include "mapmodel/map_factory.h"
 #include "mapmodel/objects/map_bone.h"
 #include "mapmodel/region_label_layout.h"
 #include "mapmodel/region_rows.h"
@@ -83,10 +84,12 @@ void ImportSequenceFeatures(TMapBone& map, std::span<const SequenceFeature> feat
         else
             AddFeatureRegion(map, name, feature);
     }
-    if (map.IsCircular())
+    if (map.IsCircular()) {
+        KeepTitlesOffRings(map);
         ArrangeRegionLabelsCircular(map);
-    else
+    } else {
         ArrangeRegionsLinear(map);
+    }
 }
 
 } // namespace korvitan

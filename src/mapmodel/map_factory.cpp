@@ -36,12 +36,23 @@ constexpr std::array<Title, 2> kTitles{{
 constexpr int kNewLinearDrop = 80;
 constexpr int kPlacedLinearDrop = 64;
 
-/// How far the titles of a small circle may go down from their places, towards the middle of the circle where it is
-/// widest: the name's then stands at the centre.
+/// How far the titles of a small circle may go down from their places towards its middle, where it is widest: as far
+/// as puts the name at the centre.
 constexpr int kMostTitleDrop = 30;
+
+/// Where a new map puts a title.
+TRect NewPlace(const TMapBone& map, const Title& title, const TMapLabel& label) {
+    const int top = title.NewTop + (map.IsCircular() ? 0 : kNewLinearDrop);
+    return label.Bounds.Moved(map.Bounds.Center() + TPoint{-label.Bounds.Width() / 2, top} - label.Bounds.TopLeft());
+}
 
 TPoint PlacedMiddle(const TMapBone& map, const Title& title) {
     return map.Bounds.Center() + TPoint{0, title.PlacedMiddle + (map.IsCircular() ? 0 : kPlacedLinearDrop)};
+}
+
+/// Whether the title stands where a new map or a change of size put it.
+bool StandsInItsPlace(const TMapBone& map, const Title& title, const TMapLabel& label) {
+    return label.Bounds.Center() == PlacedMiddle(map, title) || label.Bounds == NewPlace(map, title, label);
 }
 
 std::string TitleCaption(const TMapBone& map, LabelRole role) {
@@ -56,9 +67,7 @@ void AddTitleLabel(TMapBone& map, const Title& title) {
     label.LabelMapId = map.MapId;
     label.LabelMap = &map;
     map.*title.Label = &label;
-
-    const int top = title.NewTop + (map.IsCircular() ? 0 : kNewLinearDrop);
-    MoveRectTo(label.Bounds, map.Bounds.Center() + TPoint{-label.Bounds.Width() / 2, top});
+    label.Bounds = NewPlace(map, title, label);
 }
 
 } // namespace
@@ -106,7 +115,7 @@ void KeepTitlesOffRings(TMapBone& map) {
     std::vector<TMapLabel*> titles;
     for (const Title& title : kTitles) {
         TMapLabel* label = map.*title.Label;
-        if (!label || label->Bounds.Center() != PlacedMiddle(map, title))
+        if (!label || !StandsInItsPlace(map, title, *label))
             return; // Titles that the user placed stay where they are.
         titles.push_back(label);
     }

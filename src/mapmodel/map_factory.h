@@ -23,7 +23,8 @@ void PlaceTitleLabels(TMapBone& map);
 
 /// Moves the titles of a circle down from their places as far as they must go so that no region's ring runs through
 /// them, as on a small circle, until the name stands at the centre; where none of those places is clear, to the first
-/// that the fewest rings run through. Titles that do not stand in their places stay.
+/// that the fewest rings run through. Titles that stand neither where a new map nor a change of size put them, as the
+/// user may have moved them, stay.
 void KeepTitlesOffRings(TMapBone& map);
 
 } // namespace korvitan

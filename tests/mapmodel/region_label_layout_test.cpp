@@ -251,6 +251,16 @@ TEST_F(RegionLabelLayout, TheTitlesOfASmallCircleGoDownOffTheRingsThatRunThrough
     map.NeedsRelayout = true;
     map.Layout();
     EXPECT_EQ(map.NameLabel->Bounds, moved);
+
+    // A new map of that size starts with its titles clear.
+    BareMapWindow window;
+    Context().NewMapParams.Rect = TRect::At({100, 70}, 88, 88);
+    EnsureDocInfo(window.Surface);
+    TMapBone& small = NewMapBone(window.Surface, "pBAD30.seq");
+    ImportSequenceFeatures(small, CrowdedCases()[3].Features);
+    ArrangeSiteLabels(small);
+    window.Surface.UpdateLayout();
+    EXPECT_THAT(label_geometry::TextsUnderRegions(small), testing::IsEmpty()) << "new";
 }
 
 TEST_F(RegionLabelLayout, ALabelFindsThePlaceThatLabelsChangingPlacesLeft) {
