@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace korvitan {
 namespace {
@@ -67,9 +68,19 @@ public:
     /// Whether the stack has gone on in a further column, whose connectors run across the columns before it.
     bool GoesOnInFurtherColumns() const { return ColumnShift_ != 0; }
 
+    /// A label that lies wholly beyond the further columns taken so far stacks from its own column again.
+    void ComeBackBeyondColumns(const TRect& label) {
+        const bool beyond = FurtherColumns_ == kLeft ? label.Right <= ColumnsEdge_ : label.Left >= ColumnsEdge_;
+        if (ColumnShift_ != 0 && beyond)
+            ColumnShift_ = 0;
+    }
+
     /// Keeps later labels off this one, and off the `path` pixels behind it along which its connector runs.
     void Take(const TRect& label, int path = 0) {
         Taken_.Take(UnionRect(Core(label), Core(label).Moved({0, -Direction_ * path})));
+        if (ColumnShift_ != 0)
+            ColumnsEdge_ =
+                FurtherColumns_ == kLeft ? std::min(ColumnsEdge_, label.Left) : std::max(ColumnsEdge_, label.Right);
     }
 
 private:
@@ -82,6 +93,7 @@ private:
     Occupancy::Direction Direction_;
     Side FurtherColumns_;
     int ColumnShift_ = 0;
+    int ColumnsEdge_ = FurtherColumns_ == kLeft ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 };
 
 /// With their labels fitted to their texts. Of two at one position, the one that is painted first comes first.
@@ -328,6 +340,7 @@ void ArrangeSiteLabelsLinear(TMapBone& map) {
     for (TMapSite& site : SitesByFallingPosition(map)) {
         if (neighbour)
             MoveRectTo(site.Bounds, {site.Bounds.Left, StaircaseTop(site, *neighbour, map.LineRect.Top)});
+        stack.ComeBackBeyondColumns(site.Bounds);
         site.Bounds = stack.FindPlace(site.Bounds);
         stack.Take(site.Bounds);
         neighbour = &site;

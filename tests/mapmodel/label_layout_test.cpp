@@ -234,6 +234,20 @@ TEST_F(LabelLayout, EndlessStackGoesOnInFurtherColumnsSoThatItCanBeSaved) {
     }
 }
 
+TEST_F(LabelLayout, OnALineTheFurtherColumnsOfATallStackTakeOnlyTheLabelsThatTheyStandOver) {
+    TMapBone& map = Window.NewMap(MapShape::Linear, 1000);
+    TMapSite& lone = AddSite(map, "lone", 100);
+    ArrangeSiteLabels(map);
+    const TRect alone = lone.Bounds;
+    for (int i = 0; i < 1000; ++i)
+        AddSite(map, "x", 900);
+
+    ArrangeSiteLabels(map);
+
+    ASSERT_LT(std::ranges::min(LabelsOf(map), {}, &TRect::Left).Left, map.Bounds.Right - 150) << "no further columns";
+    EXPECT_EQ(lone.Bounds, alone);
+}
+
 TEST_F(LabelLayout, RecalculatingSendsOnlySelectedLabelsHome) {
     TMapBone& map = Window.NewMap(MapShape::Circular, 1000);
     TMapSite& selected = AddSite(map, "a", 100);
