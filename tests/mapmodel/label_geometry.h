@@ -405,8 +405,10 @@ private:
 };
 
 /// The label texts that the bars or the ring of a region run through, as "region / text"; its own label aside, which
-/// hangs from its bars on a line.
+/// hangs from its bars on a line. A shape strikes a text where it takes the middle of a pixel of it: one that reaches
+/// less than half a pixel into the text paints none of its pixels.
 inline std::vector<std::string> TextsUnderRegions(const TMapBone& map) {
+    constexpr double kHalf = 0.5;
     std::vector<std::string> struck;
     const std::vector<LabelText> texts = TextsOf(map);
     for (const TGeneSeg& region : map.Regions()) {
@@ -416,7 +418,8 @@ inline std::vector<std::string> TextsUnderRegions(const TMapBone& map) {
         region.Paint(painted);
         for (const QPolygonF& shape : painted.Shapes)
             for (const LabelText& text : texts)
-                if (!(named && text.Box == own) && shape.intersects(QPolygonF(text.Box)))
+                if (!(named && text.Box == own) &&
+                    shape.intersects(QPolygonF(text.Box.adjusted(kHalf, kHalf, -kHalf, -kHalf))))
                     struck.push_back(NameAndStart(region) + " / " + text.Text);
     }
     return struck;
