@@ -44,7 +44,8 @@ std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
 }
 
 /// Gives the opened drawing what a document does not keep: its selection, the sequence pane, which opens only for a
-/// map with a sequence, and notes, headers and texts so short that they are stored as their length alone.
+/// map with a sequence, notes, headers and texts so short that they are stored as their length alone, and the brush
+/// style of a white region, which reading makes solid.
 void RestoreWhatIsNotStored(const TDrawChild& original, TDrawChild& reopened) {
     const DrawObjectList& objects = original.DrawSurface().ObjectList();
     TCustomDrawSurface& surface = reopened.DrawSurface();
@@ -62,6 +63,9 @@ void RestoreWhatIsNotStored(const TDrawChild& original, TDrawChild& reopened) {
             giveBack(map->SeqHeader, dynamic_cast<TMapBone&>(opened).SeqHeader);
         } else if (const auto* site = dynamic_cast<const TMapSite*>(&object)) {
             giveBack(site->SiteText, dynamic_cast<TMapSite&>(opened).SiteText);
+        } else if (const auto* region = dynamic_cast<const TGeneSeg*>(&object);
+                   region && region->DrawBrush.Color == TColor::clWhite) {
+            opened.DrawBrush.Style = region->DrawBrush.Style;
         }
     }
     if (reopened.PaneShown() != original.PaneShown())
