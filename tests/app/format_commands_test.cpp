@@ -1,5 +1,6 @@
 #include "app/editing_fixture.h"
 #include "drawing/objects/rectangle.h"
+#include "drawing/surface/document_file.h"
 #include "mapmodel/objects/doc_info.h"
 #include "mapmodel/objects/fat_arrow.h"
 #include "mapmodel/objects/map_label.h"
@@ -157,6 +158,15 @@ TEST_F(FormatCommands, ObjectsAreAlignedAndDistributedInTheirBox) {
             corners.push_back(box.Bounds.TopLeft());
         EXPECT_EQ(corners, expected) << item;
     }
+}
+
+TEST_F(FormatCommands, ObjectsSpreadOverTheirBoxStayWithinWhatADocumentHolds) {
+    // Spread over a box that reaches the edge, the wide last box would reach 14,000 px beyond it.
+    Select({Box({-30'000, 0, -29'990, 10}), Box({0, 0, 10, 10}), Box({2'000, 0, 32'000, 10})});
+    Run("Width1");
+    for (const TDrawObject& box : Surface().Selection())
+        EXPECT_TRUE(FitsDocument(box.StoredArea())) << testing::PrintToString(box.Bounds);
+    EXPECT_NO_THROW(SaveToStream(Surface()));
 }
 
 TEST_F(FormatCommands, AnAlignedArrowTakesItsNodesAlongAndTheMapStays) {

@@ -170,8 +170,11 @@ void AlignOrDistributeLabels(Arrangement arrangement, TDrawChild& window) {
     surface.UpdateLayout();
     const TRect box = BoxAround(objects);
     int index = 0;
-    for (TDrawObject& object : objects)
-        object.Move(ShiftFor(arrangement, object.Bounds, box, index++, count));
+    for (TDrawObject& object : objects) {
+        // An object that the spread would take beyond what a document holds stops at its edge, so that it can be saved.
+        const TPoint shift = ShiftFor(arrangement, object.Bounds, box, index++, count);
+        object.Move(shift + DeltaInto(object.StoredArea().Moved(shift), kDocumentArea));
+    }
     MarkChanged(surface);
 }
 
