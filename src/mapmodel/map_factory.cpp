@@ -113,21 +113,23 @@ void KeepTitlesOffRings(TMapBone& map) {
     if (!map.IsCircular())
         return;
     std::vector<TMapLabel*> titles;
+    std::vector<QRectF> letters;
     for (const Title& title : kTitles) {
         TMapLabel* label = map.*title.Label;
         if (!label || !StandsInItsPlace(map, title, *label))
             return; // Titles that the user placed stay where they are.
         titles.push_back(label);
+        letters.push_back(ToQRectF(label->Letters()));
     }
     std::vector<QPolygonF> rings;
     for (const TGeneSeg& region : map.Regions())
         rings.push_back(region.Ring().Outline());
     const auto struck = [&](int drop) {
         int count = 0;
-        for (const TMapLabel* title : titles) {
-            const QPolygonF letters(ToQRectF(title->Letters().Moved({0, drop})));
+        for (const QRectF& text : letters) {
+            const QPolygonF there(text.translated(0, drop));
             count += static_cast<int>(
-                std::ranges::count_if(rings, [&](const QPolygonF& ring) { return ring.intersects(letters); }));
+                std::ranges::count_if(rings, [&](const QPolygonF& ring) { return ring.intersects(there); }));
         }
         return count;
     };

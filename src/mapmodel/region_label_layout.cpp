@@ -170,11 +170,7 @@ TRect TextBox(const TTextLabel& label) {
 
 /// The letters alone, which tell the reader which region a label stands by.
 QRectF LettersOf(const TTextLabel& label) {
-    const TPoint corner = label.Bounds.TopLeft() + TPoint{kLabelTextOffsetX, kLabelTextOffsetY};
-    return QRectF(static_cast<double>(corner.X), static_cast<double>(corner.Y),
-                  static_cast<double>(label.CaptionWidth()),
-                  static_cast<double>(TextHeight(SizeAsPixels(label.LabelFont))))
-        .adjusted(kLetterInset, kLetterInset, -kLetterInset, -kLetterInset);
+    return ToQRectF(label.Letters()).adjusted(kLetterInset, kLetterInset, -kLetterInset, -kLetterInset);
 }
 
 RegionRing MapLine(const TMapBone& map) {
